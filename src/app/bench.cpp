@@ -1,0 +1,53 @@
+#include "app/bench.hpp"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include "app/game.hpp"
+#include "app/stress_scene.hpp"
+
+namespace veldra {
+
+namespace {
+long peak_memory_kib() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+}  // namespace
+
+int run_bench(const Options& options, const std::string& assets_dir) {
+  std::string error;
+  auto game = make_game(options, assets_dir, error, options.stress > 0 ? install_stress_types : nullptr);
+  if (!game) {
+    std::cerr << "veldra: " << error << "\n";
+    return 1;
+  }
+  Options start = options;
+  if (options.stress > 0) {
+    add_stress_scene(game->assets, options.stress);
+    start.scene = "STRESS";
+    start.scene_file.clear();
+  }
+  if (!enter_start_scene(*game, start, error)) {
+    std::cerr << "veldra: " << error << "\n";
+    return 1;
+  }
+  World& w = *game->world;
+  long long frames = options.frames < 0 ? 1000 : options.frames;
+  w.input.pad[0].connected = true;
+  auto begin = std::chrono::steady_clock::now();
+  for (long long f = 0; f < frames && !w.game_ended; ++f) w.step();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  double rate = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
+  size_t instances = w.instances().size();
+  std::printf("scene %s: %lld frames in %.3f s\n", w.scene().c_str(), frames, seconds);
+  std::printf("peak memory %ld KiB\n", peak_memory_kib());
+  std::printf("steps_per_second=%.0f instances=%zu\n", rate, instances);
+  return 0;
+}
+
+}  // namespace veldra

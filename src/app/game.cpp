@@ -1,0 +1,67 @@
+#include "app/game.hpp"
+
+#include <filesystem>
+
+#include "app/subsystems.hpp"
+#include "assets/load_assets.hpp"
+#include "assets/scene_file.hpp"
+
+namespace veldra {
+
+namespace fs = std::filesystem;
+
+std::string find_assets_dir(const char* argv0) {
+  if (const char* env = std::getenv("VELDRA_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  if (argv0) {
+    fs::path beside = fs::weakly_canonical(fs::path(argv0), ec).parent_path() / "assets";
+    if (!ec && fs::is_regular_file(beside / "scenes" / "order.txt", ec)) return beside.string();
+  }
+  return VELDRA_SOURCE_ASSETS;
+}
+
+std::unique_ptr<Game> make_game(const Options& options, const std::string& assets_dir, std::string& error,
+                                void (*extra_install)(Assets&)) {
+  auto game = std::make_unique<Game>();
+  game->assets_dir = assets_dir;
+  game->data_dir = options.data_dir;
+  try {
+    install_all(game->assets);
+    if (extra_install) extra_install(game->assets);
+    game->assets.types.finalize();
+  } catch (const RegistryError& e) {
+    error = e.what();
+    return nullptr;
+  }
+  load_assets(game->assets, assets_dir, game->problems);
+  game->world = std::make_unique<World>(game->assets, options.seed);
+  return game;
+}
+
+bool enter_start_scene(Game& game, const Options& options, std::string& error) {
+  World& w = *game.world;
+  std::string name = options.scene;
+  if (!options.scene_file.empty()) {
+    std::string problem;
+    auto def = load_scene_file(options.scene_file, problem);
+    if (!def) {
+      error = problem;
+      return false;
+    }
+    name = def->name;
+    game.assets.scenes.add(std::move(*def));
+  }
+  if (name.empty()) {
+    if (game.assets.scenes.find("PRESENTS"))
+      name = "PRESENTS";
+    else if (!game.assets.scenes.order().empty())
+      name = game.assets.scenes.order().front();
+  }
+  if (name.empty() || !w.start_scene(name)) {
+    error = name.empty() ? "there is no scene to start in" : "there is no scene called " + name;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace veldra

@@ -1,0 +1,31 @@
+#pragma once
+// The game: its assets with every subsystem installed, and the running world.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/options.hpp"
+#include "engine/world.hpp"
+
+namespace veldra {
+
+struct Game {
+  Assets assets;
+  std::unique_ptr<World> world;
+  std::string assets_dir;
+  std::string data_dir;  // saves and settings
+  std::vector<std::string> problems;  // asset problems found while loading
+};
+
+// The assets folder: $VELDRA_ASSETS, else "assets" beside the executable, else the source tree's.
+std::string find_assets_dir(const char* argv0);
+
+// Installs every subsystem, loads the assets and builds the world; the
+// scene is not entered yet. nullptr with `error` on a fault that stops the game.
+std::unique_ptr<Game> make_game(const Options& options, const std::string& assets_dir, std::string& error,
+                                void (*extra_install)(Assets&) = nullptr);
+
+// The scene a run starts in: --scene-file, --scene, else PRESENTS, else the first in order.
+bool enter_start_scene(Game& game, const Options& options, std::string& error);
+
+}  // namespace veldra

@@ -1,0 +1,38 @@
+#pragma once
+// Scripted input: one line per change, "FRAME CONTROL=0|1 ...". Controls are
+// the player's controller (up down left right a b x pause) and keyboard keys
+// (key:NAME). A change holds from that frame on; the first frame is frame 1.
+// '#' starts a comment.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input.hpp"
+
+namespace veldra {
+
+struct ScriptChange {
+  std::string control;  // "a", "left", "key:escape" ...
+  bool down = false;
+};
+
+class InputScript {
+ public:
+  static std::optional<InputScript> parse(const std::string& text, std::string& error);
+  static std::optional<InputScript> load(const std::string& path, std::string& error);
+  // Applies every change up to and including `frame` to the held controls
+  // and writes the snapshot's held state.
+  void apply(long long frame, Input& input);
+  static bool known_control(const std::string& control);
+
+ private:
+  std::multimap<long long, ScriptChange> changes_;
+  std::map<std::string, bool> held_;
+  long long applied_through_ = -1;
+};
+
+// Sets a named control in a snapshot (shared by scripts and the recorder).
+void set_control(Input& input, const std::string& control, bool down);
+
+}  // namespace veldra

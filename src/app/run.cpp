@@ -1,0 +1,133 @@
+#include "app/run.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+
+#include "app/bench.hpp"
+#include "app/game.hpp"
+#include "app/input_script.hpp"
+#include "app/save_options.hpp"
+#include "app/state_dump.hpp"
+
+namespace veldra {
+
+namespace {
+
+// One logic frame with the input of that frame.
+void run_frame(Game& game, const Options& options, std::optional<InputScript>& script, const Input* live) {
+  World& w = *game.world;
+  Input previous = w.input;
+  Input next = live ? *live : Input{};
+  if (!live) next.pad[0].connected = true;  // headless: the player's controller is there
+  if (script) script->apply(w.frame + 1, next);
+  next.derive_edges(previous);
+  w.input = next;
+  w.step();
+  save_after_frame(game, options);
+}
+
+bool apply_sets(World& w, const Options& options, std::string& error) {
+  for (const auto& [name, value] : options.sets) {
+    double* g = find_global(w.g, name);
+    if (!g) {
+      error = "--set: there is no global called " + name;
+      return false;
+    }
+    *g = value;
+  }
+  return true;
+}
+
+int run_windowed(Game& game, const Options& options, std::optional<InputScript>& script, Backend& backend) {
+  World& w = *game.world;
+  const double dt = 1.0 / std::max(1.0, backend.logic_rate());
+  double last = backend.seconds(), behind = 0;
+  Input live;
+  while (!w.game_ended && (options.frames < 0 || w.frame < options.frames)) {
+    if (!backend.poll(live)) break;
+    double now = backend.seconds();
+    behind += std::min(now - last, 0.25);  // after a stall, catch up a little, never spiral
+    last = now;
+    while (behind >= dt && !w.game_ended) {
+      run_frame(game, options, script, &live);
+      backend.play_sounds(w.sound);
+      behind -= dt;
+      for (const auto& [frame, file] : options.screenshots)
+        if (frame == w.frame) {
+          std::string error;
+          backend.present(w);
+          if (!backend.screenshot(w, file, error)) std::cerr << "veldra: " << error << "\n";
+        }
+      if (options.frames >= 0 && w.frame >= options.frames) break;
+    }
+    backend.present(w);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int run_main(int argc, char** argv, BackendFactory windowed) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = parse_options(args, error);
+  if (!options) {
+    std::cerr << "veldra: " << error << "\n" << usage_text();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << usage_text();
+    return 0;
+  }
+  const std::string assets_dir = find_assets_dir(argc > 0 ? argv[0] : nullptr);
+  if (options->bench) return run_bench(*options, assets_dir);
+
+  auto game = make_game(*options, assets_dir, error);
+  if (!game) {
+    std::cerr << "veldra: " << error << "\n";
+    return 1;
+  }
+  for (const auto& p : game->problems) std::cerr << "veldra: " << p << "\n";
+  World& w = *game->world;
+  w.on_log = [](const std::string& m) { std::cerr << "veldra: " << m << "\n"; };
+
+  std::optional<InputScript> script;
+  if (!options->input_file.empty()) {
+    script = InputScript::load(options->input_file, error);
+    if (!script) {
+      std::cerr << "veldra: " << error << "\n";
+      return 2;
+    }
+  }
+  if (!enter_start_scene(*game, *options, error)) {
+    std::cerr << "veldra: " << error << "\n";
+    return 1;
+  }
+  if (!apply_sets(w, *options, error)) {
+    std::cerr << "veldra: " << error << "\n";
+    return 2;
+  }
+  apply_load_option(*game, *options);
+
+  int status = 0;
+  if (options->headless || !windowed) {
+    if (!options->headless) std::cerr << "veldra: this build has no display; running headless\n";
+    long long frames = options->frames < 0 ? 1 : options->frames;
+    for (long long f = 0; f < frames && !w.game_ended; ++f) run_frame(*game, *options, script, nullptr);
+  } else {
+    auto backend = windowed(*game, *options, error);
+    if (!backend) {
+      std::cerr << "veldra: " << error << "\n";
+      return 1;
+    }
+    status = run_windowed(*game, *options, script, *backend);
+  }
+  if (!options->dump_file.empty() && !write_state_dump(w, options->dump_file, error)) {
+    std::cerr << "veldra: " << error << "\n";
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace veldra

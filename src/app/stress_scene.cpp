@@ -1,0 +1,106 @@
+#include "app/stress_scene.hpp"
+
+#include <cmath>
+
+namespace veldra {
+
+namespace {
+// Numbers far above the game's own.
+enum : int { kFloor = 9001, kWalker, kTurnLeft, kTurnRight, kShot, kPickup };
+
+void walker_create(Ctx& c) {
+  c.self.set_motion(c.w.rng.chance(2) ? 0 : 180, 2);
+  c.self.gravity = 0.5;
+  c.self.alarm[0] = c.w.rng.range(20, 60);
+}
+void walker_fire(Ctx& c) {
+  double dir = c.self.hspeed() >= 0 ? 0 : 180;
+  c.w.create_moving(kShot, c.self.x, c.self.y - 8, 6, dir);
+  c.self.alarm[0] = 60;
+}
+void walker_land(Ctx& c) {
+  if (c.self.vspeed() > 0 && !c.w.place_free(c.self, c.self.x, c.self.y + c.self.vspeed()))
+    c.w.move_contact_solid(c.self, 270, c.self.vspeed());
+  c.self.set_vspeed(0);
+}
+void walker_turn_left(Ctx& c) { c.self.set_motion(180, 2); }
+void walker_turn_right(Ctx& c) { c.self.set_motion(0, 2); }
+void walker_pickup(Ctx& c) {
+  Instance& p = *c.other;
+  p.x = p.xstart + c.w.rng.range(-200, 200);
+  if (p.x < 0) p.x = p.xstart;
+}
+void shot_create(Ctx& c) { c.self.alarm[0] = 40; }
+void shot_expire(Ctx& c) { c.w.destroy(c.self); }
+void shot_hit_marker(Ctx& c) { c.w.destroy(c.self); }
+
+PlacedInstance at(const char* type, double x, double y) {
+  PlacedInstance p;
+  p.type = type;
+  p.x = x;
+  p.y = y;
+  p.source = "stress scene";
+  return p;
+}
+
+SpriteInfo box(const char* name, int w, int h, double ox, double oy) {
+  SpriteInfo s;
+  s.name = name;
+  s.width = w;
+  s.height = h;
+  s.xorigin = ox;
+  s.yorigin = oy;
+  s.bbox_right = w - 1;
+  s.bbox_bottom = h - 1;
+  return s;
+}
+}  // namespace
+
+void install_stress_types(Assets& a) {
+  a.sprites.add(box("stressFloor", 64, 16, 0, 0));
+  a.sprites.add(box("stressWalker", 16, 24, 8, 24));
+  a.sprites.add(box("stressMarker", 8, 32, 0, 0));
+  a.sprites.add(box("stressShot", 6, 6, 3, 3));
+  a.sprites.add(box("stressPickup", 12, 12, 6, 6));
+  a.types.define(kFloor, "STRESSFLOOR").sprite("stressFloor").solid();
+  a.types.define(kWalker, "STRESSWALKER")
+      .sprite("stressWalker")
+      .on(Ev::Create, walker_create)
+      .alarm(0, walker_fire)
+      .collide(kFloor, walker_land)
+      .collide(kTurnLeft, walker_turn_left)
+      .collide(kTurnRight, walker_turn_right)
+      .collide(kPickup, walker_pickup);
+  a.types.define(kTurnLeft, "STRESSTURNLEFT").sprite("stressMarker").visible(false);
+  a.types.define(kTurnRight, "STRESSTURNRIGHT").sprite("stressMarker").visible(false);
+  a.types.define(kShot, "STRESSSHOT")
+      .sprite("stressShot")
+      .on(Ev::Create, shot_create)
+      .alarm(0, shot_expire)
+      .collide(kTurnLeft, shot_hit_marker)
+      .collide(kTurnRight, shot_hit_marker);
+  a.types.define(kPickup, "STRESSPICKUP").sprite("stressPickup");
+}
+
+void add_stress_scene(Assets& a, int walkers) {
+  // Lanes 1600 px wide, 40 walkers each, stacked 96 px apart.
+  constexpr int kPerLane = 40;
+  constexpr double kLaneWidth = 1600, kLaneGap = 96;
+  int lanes = std::max(1, (walkers + kPerLane - 1) / kPerLane);
+  SceneDef s;
+  s.name = "STRESS";
+  s.width = kLaneWidth;
+  s.height = lanes * kLaneGap + 64;
+  for (int lane = 0; lane < lanes; ++lane) {
+    double top = 64 + lane * kLaneGap;
+    for (double x = 0; x < kLaneWidth; x += 64) s.instances.push_back(at("STRESSFLOOR", x, top));
+    s.instances.push_back(at("STRESSTURNRIGHT", 16, top - 40));
+    s.instances.push_back(at("STRESSTURNLEFT", kLaneWidth - 24, top - 40));
+    for (int k = 0; k < 4; ++k) s.instances.push_back(at("STRESSPICKUP", 200 + k * 380.0, top - 12));
+    int here = std::min(kPerLane, walkers - lane * kPerLane);
+    for (int k = 0; k < here; ++k) s.instances.push_back(at("STRESSWALKER", 60 + k * (kLaneWidth - 120) / kPerLane, top - 2));
+  }
+  a.scenes.add(std::move(s));
+}
+
+}  // namespace veldra

@@ -1,0 +1,7 @@
+#include "app/subsystems.hpp"
+
+namespace veldra {
+
+void install_bosses(Assets& /*assets*/) {}
+
+}  // namespace veldra

@@ -1,0 +1,58 @@
+#pragma once
+// The draw list: game code draws into it, the backend renders it. Positions
+// are scene coordinates; each view renders the part it shows.
+#include <string>
+#include <vector>
+
+#include "engine/sprites.hpp"
+
+namespace veldra {
+
+enum class DrawKind { Sprite, Background, Text, Rect, Gradient, Line, Circle };
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct DrawCmd {
+  DrawKind kind = DrawKind::Sprite;
+  SpriteId sprite = kNoSprite;  // sprite, or the image of a background
+  double frame = 0;
+  double x = 0, y = 0, x2 = 0, y2 = 0;
+  double xscale = 1, yscale = 1, angle = 0;
+  int color = 0xFFFFFF, color2 = 0xFFFFFF;  // blend colour; gradient end colour
+  double alpha = 1;
+  bool outline = false, vertical = false, tile_h = false, tile_v = false;
+  int font = 0;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+  std::string text;
+};
+
+// Drawing colour, alpha, font and alignment persist from draw to draw and frame to frame.
+struct DrawState {
+  int color = 0;  // black
+  double alpha = 1;
+  int font = 0;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+};
+
+class DrawList {
+ public:
+  DrawState state;
+  std::vector<DrawCmd> cmds;
+
+  void clear() { cmds.clear(); }
+  void sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1, double angle = 0,
+              int blend = 0xFFFFFF, double alpha = 1);
+  void background(SpriteId image, double x, double y, bool tile_h, bool tile_v, double xscale = 1, double yscale = 1,
+                  int blend = 0xFFFFFF, double alpha = 1);
+  void text(double x, double y, std::string s);  // in the current colour, font and alignment
+  void rect(double x1, double y1, double x2, double y2, bool outline = false);
+  void gradient(double x1, double y1, double x2, double y2, int c1, int c2, bool vertical);
+  void line(double x1, double y1, double x2, double y2);
+  void circle(double x, double y, double r, bool outline = false);
+};
+
+inline constexpr int bgr(int r, int g, int b) { return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16); }
+
+}  // namespace veldra

@@ -1,0 +1,99 @@
+#pragma once
+// An instance is plain data, so the whole world can be saved and read back.
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/events.hpp"
+#include "engine/sprites.hpp"
+
+namespace veldra {
+
+struct TimelineState {
+  int timeline = -1;  // index into the timeline table, -1 = none
+  double position = 0;
+  double speed = 1;
+  bool running = false;
+  bool loop = false;
+};
+
+enum class PathEnd : int { Stop = 0, Restart = 1, Continue = 2, Reverse = 3 };
+
+struct PathState {
+  int path = -1;            // index into the path table, -1 = none
+  double position = 0;      // 0 .. 1 along the path's length
+  double speed = 0;         // pixels per step (negative runs backwards)
+  PathEnd end = PathEnd::Stop;
+  bool absolute = false;
+  double xoffset = 0, yoffset = 0;  // added to the path's points (relative paths start at the instance)
+};
+
+// Named instance values ("hurt", "ready" ...): keys are interned names.
+int var_key(std::string_view name);
+const std::string& var_name(int key);
+
+class Motion {
+ public:
+  double hspeed() const { return hspeed_; }
+  double vspeed() const { return vspeed_; }
+  double speed() const { return speed_; }
+  double direction() const { return direction_; }
+  void set_hspeed(double h) { hspeed_ = h; from_components(); }
+  void set_vspeed(double v) { vspeed_ = v; from_components(); }
+  void set_speed(double s) { speed_ = s; from_polar(); }
+  void set_direction(double d) { direction_ = normalise_degrees(d); from_polar(); }
+  void set_motion(double direction, double speed) { direction_ = normalise_degrees(direction); speed_ = speed; from_polar(); }
+  void add_motion(double direction, double speed);
+  void set_components(double h, double v) { hspeed_ = h; vspeed_ = v; from_components(); }
+  static double normalise_degrees(double d);
+
+ private:
+  void from_components();
+  void from_polar();
+  double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
+};
+
+struct Instance : Motion {
+  int id = 0;
+  int type = -1;
+  double x = 0, y = 0;
+  double xprevious = 0, yprevious = 0;
+  double xstart = 0, ystart = 0;
+  double gravity = 0, gravity_direction = 270, friction = 0;
+  std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  SpriteId sprite = kNoSprite;
+  SpriteId mask = kNoSprite;  // kNoSprite: the sprite is the mask
+  double image_index = 0, image_speed = 1;
+  double image_xscale = 1, image_yscale = 1, image_angle = 0;
+  int image_blend = 0xFFFFFF;  // blue-green-red packed
+  double image_alpha = 1;
+  double depth = 0;
+  bool visible = true, solid = false, persistent = false;
+  bool active = true, alive = true;
+  TimelineState timeline;
+  PathState path;
+  std::vector<std::pair<int, double>> vars;
+
+  double var(int key, double fallback = 0) const {
+    for (const auto& [k, v] : vars)
+      if (k == key) return v;
+    return fallback;
+  }
+  double& var_ref(int key) {
+    for (auto& [k, v] : vars)
+      if (k == key) return v;
+    vars.emplace_back(key, 0.0);
+    return vars.back().second;
+  }
+  void set_var(int key, double v) { var_ref(key) = v; }
+
+  // Engine bookkeeping, not game state.
+  int slot = -1;
+  unsigned generation = 0;  // bumped by every change of type
+  unsigned query_mark = 0;
+  int cell_x0 = 0, cell_y0 = 0, cell_x1 = -1, cell_y1 = -1;  // grid cells it is filed under
+};
+
+}  // namespace veldra

@@ -1,0 +1,185 @@
+// Collision boxes and the position tests, all served by the grid.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world.hpp"
+
+namespace veldra {
+
+namespace {
+bool live(const Instance* i) { return i->alive && i->active; }
+Instance* earliest(Instance* a, Instance* b) { return !a || b->id < a->id ? b : a; }
+}  // namespace
+
+bool World::has_mask(const Instance& inst) const {
+  SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
+  return assets.sprites.valid(m);
+}
+
+Box World::box_at(const Instance& inst, double x, double y) const {
+  SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
+  if (!assets.sprites.valid(m)) return Box{x, y, x, y};
+  const SpriteInfo& s = assets.sprites[m];
+  double l = x + (s.bbox_left - s.xorigin) * inst.image_xscale;
+  double r = x + (s.bbox_right + 1 - s.xorigin) * inst.image_xscale;
+  double t = y + (s.bbox_top - s.yorigin) * inst.image_yscale;
+  double b = y + (s.bbox_bottom + 1 - s.yorigin) * inst.image_yscale;
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  return Box{l, t, r, b};
+}
+
+Box World::box_of(const Instance& inst) const { return box_at(inst, inst.x, inst.y); }
+
+void World::sync(Instance& inst) {
+  if (inst.alive && has_mask(inst))
+    grid_.file(inst, box_of(inst));
+  else
+    grid_.unfile(inst);
+}
+
+void World::gather(const Box& box, std::vector<Instance*>& out) {
+  out.clear();
+  grid_.query(box, out);
+}
+
+bool World::place_free(const Instance& inst, double x, double y) {
+  if (!has_mask(inst)) return true;
+  Box b = box_at(inst, x, y);
+  auto& near = query_buf_;
+  gather(b, near);
+  for (Instance* o : near)
+    if (o != &inst && o->solid && live(o) && box_of(*o).overlaps(b)) return false;
+  return true;
+}
+
+bool World::place_meeting(const Instance& inst, double x, double y, int type) {
+  return instance_place(inst, x, y, type) != nullptr;
+}
+
+Instance* World::instance_place(const Instance& inst, double x, double y, int type) {
+  if (!has_mask(inst)) return nullptr;
+  Box b = box_at(inst, x, y);
+  auto& near = query_buf_;
+  gather(b, near);
+  Instance* found = nullptr;
+  for (Instance* o : near)
+    if (o != &inst && live(o) && assets.types.is_a(o->type, type) && box_of(*o).overlaps(b)) found = earliest(found, o);
+  return found;
+}
+
+Instance* World::instance_position(double px, double py, int type) {
+  auto& near = query_buf_;
+  gather(Box{px, py, px, py}, near);
+  Instance* found = nullptr;
+  for (Instance* o : near)
+    if (live(o) && assets.types.is_a(o->type, type) && box_of(*o).contains(px, py)) found = earliest(found, o);
+  return found;
+}
+
+bool World::position_free(double px, double py) {
+  auto& near = query_buf_;
+  gather(Box{px, py, px, py}, near);
+  for (Instance* o : near)
+    if (o->solid && live(o) && box_of(*o).contains(px, py)) return false;
+  return true;
+}
+
+void World::move_contact_solid(Instance& inst, double direction, double max_dist) {
+  if (max_dist <= 0) max_dist = 1000;
+  direction = Motion::normalise_degrees(direction);
+  if (!place_free(inst, inst.x, inst.y)) return;
+  if (direction == 0 || direction == 90 || direction == 180 || direction == 270) {
+    // Along an axis the contact distance is exact: the nearest solid face in the swept box.
+    const Box b = box_of(inst);
+    Box swept = b;
+    if (direction == 0) swept.right += max_dist;
+    if (direction == 180) swept.left -= max_dist;
+    if (direction == 90) swept.top -= max_dist;
+    if (direction == 270) swept.bottom += max_dist;
+    double travel = max_dist;
+    gather(swept, query_buf_);
+    for (Instance* o : query_buf_) {
+      if (o == &inst || !o->solid || !live(o)) continue;
+      Box ob = box_of(*o);
+      if (!ob.overlaps(swept)) continue;
+      double gap = direction == 0     ? ob.left - b.right
+                   : direction == 180 ? b.left - ob.right
+                   : direction == 90  ? b.top - ob.bottom
+                                      : ob.top - b.bottom;
+      travel = std::min(travel, std::max(0.0, gap));
+    }
+    if (direction == 0) inst.x += travel;
+    if (direction == 180) inst.x -= travel;
+    if (direction == 90) inst.y -= travel;
+    if (direction == 270) inst.y += travel;
+    sync(inst);
+    return;
+  }
+  double r = direction * M_PI / 180.0;
+  double dx = std::cos(r), dy = -std::sin(r);
+  double moved = 0;
+  while (moved < max_dist) {
+    double step = std::min(1.0, max_dist - moved);
+    if (!place_free(inst, inst.x + dx * step, inst.y + dy * step)) {
+      // Close the last sub-pixel gap so the box rests against the solid.
+      double lo = 0, hi = step;
+      for (int k = 0; k < 10; ++k) {
+        double mid = (lo + hi) / 2;
+        if (place_free(inst, inst.x + dx * mid, inst.y + dy * mid)) lo = mid; else hi = mid;
+      }
+      inst.x += dx * lo;
+      inst.y += dy * lo;
+      break;
+    }
+    inst.x += dx * step;
+    inst.y += dy * step;
+    moved += step;
+  }
+  sync(inst);
+}
+
+void World::move_outside_solid(Instance& inst, double direction, double max_dist) {
+  if (max_dist <= 0) max_dist = 1000;
+  double r = Motion::normalise_degrees(direction) * M_PI / 180.0;
+  double dx = std::cos(r), dy = -std::sin(r);
+  for (double moved = 0; moved < max_dist && !place_free(inst, inst.x, inst.y); moved += 1) {
+    inst.x += dx;
+    inst.y += dy;
+  }
+  sync(inst);
+}
+
+void World::move_towards_point(Instance& inst, double x, double y, double speed) {
+  double dx = x - inst.x, dy = y - inst.y;
+  if (dx == 0 && dy == 0) {
+    inst.set_speed(0);
+    return;
+  }
+  double dir;
+  if (dy == 0) dir = dx > 0 ? 0 : 180;
+  else if (dx == 0) dir = dy < 0 ? 90 : 270;
+  else dir = std::atan2(-dy, dx) * 180.0 / M_PI;
+  inst.set_motion(dir, speed);
+}
+
+void World::move_bounce_solid(Instance& inst) {
+  double h = inst.hspeed(), v = inst.vspeed();
+  if (!place_free(inst, inst.x + h, inst.y)) h = -h;
+  if (!place_free(inst, inst.x, inst.y + v)) v = -v;
+  inst.set_components(h, v);
+}
+
+void World::move_wrap(Instance& inst, bool horizontal, bool vertical, double margin) {
+  if (horizontal) {
+    if (inst.x < -margin) inst.x += scene_w_ + 2 * margin;
+    else if (inst.x >= scene_w_ + margin) inst.x -= scene_w_ + 2 * margin;
+  }
+  if (vertical) {
+    if (inst.y < -margin) inst.y += scene_h_ + 2 * margin;
+    else if (inst.y >= scene_h_ + margin) inst.y -= scene_h_ + 2 * margin;
+  }
+  sync(inst);
+}
+
+}  // namespace veldra
