@@ -65,13 +65,14 @@ void Registry::finalize() {
   so_far = errors.str();
   if (!so_far.empty()) throw RegistryError("object types are inconsistent:\n" + so_far);
 
-  stride_ = max_number_ + 1;
+  stride_ = static_cast<int>(defs_.size());
   is_a_bits_.assign((static_cast<size_t>(stride_) * static_cast<size_t>(stride_) + 63) / 64, 0);
   for (auto& d : defs_) d.descendants.clear();
   unresolved_.clear();
   for (auto& d : defs_) {
     for (int a : d.ancestors) {
-      size_t bit = static_cast<size_t>(d.number) * static_cast<size_t>(stride_) + static_cast<size_t>(a);
+      size_t bit = static_cast<size_t>(index_[static_cast<size_t>(d.number)]) * static_cast<size_t>(stride_) +
+                   static_cast<size_t>(index_[static_cast<size_t>(a)]);
       is_a_bits_[bit >> 6] |= uint64_t{1} << (bit & 63);
       defs_[static_cast<size_t>(index_[static_cast<size_t>(a)])].descendants.push_back(d.number);
     }

@@ -90,7 +90,9 @@ class Registry {
   // True when `type` is `ancestor` or derives from it.
   bool is_a(int type, int ancestor) const {
     if (type < 0 || ancestor < 0 || type > max_number_ || ancestor > max_number_) return false;
-    size_t bit = static_cast<size_t>(type) * static_cast<size_t>(stride_) + static_cast<size_t>(ancestor);
+    int t = index_[static_cast<size_t>(type)], a = index_[static_cast<size_t>(ancestor)];
+    if (t < 0 || a < 0) return false;
+    size_t bit = static_cast<size_t>(t) * static_cast<size_t>(stride_) + static_cast<size_t>(a);
     return (is_a_bits_[bit >> 6] >> (bit & 63)) & 1u;
   }
   int max_number() const { return max_number_; }

@@ -142,6 +142,14 @@ class World {
 
   std::function<void(const std::string&)> on_log;  // echo of messages (stderr in the app)
   void say(const std::string& message);
+  // A message the player sees on screen for a while (a failed load, say).
+  void show_notice(const std::string& message, int frames = 150) {
+    notice = message;
+    notice_until = frame + frames;
+    say(message);
+  }
+  std::string notice;
+  long long notice_until = 0;
 
  private:
   friend class WorldSnapshot;
