@@ -1,0 +1,7 @@
+#include "stage/floors.hpp"
+
+namespace veldra {
+
+void install_floors(Assets& /*assets*/) {}
+
+}  // namespace veldra
