@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <iostream>
 
@@ -40,13 +41,17 @@ int run_bench(const Options& options, const std::string& assets_dir) {
   long long frames = options.frames < 0 ? 1000 : options.frames;
   w.input.pad[0].connected = true;
   auto begin = std::chrono::steady_clock::now();
+  const std::clock_t cpu_begin = std::clock();
   for (long long f = 0; f < frames && !w.game_ended; ++f) w.step();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   double rate = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
+  // Processor time as well: on a busy machine it is the steadier figure.
+  double cpu_seconds = static_cast<double>(std::clock() - cpu_begin) / CLOCKS_PER_SEC;
+  double cpu_rate = cpu_seconds > 0 ? static_cast<double>(frames) / cpu_seconds : 0;
   size_t instances = w.instances().size();
   std::printf("scene %s: %lld frames in %.3f s\n", w.scene().c_str(), frames, seconds);
   std::printf("peak memory %ld KiB\n", peak_memory_kib());
-  std::printf("steps_per_second=%.0f instances=%zu\n", rate, instances);
+  std::printf("steps_per_second=%.0f instances=%zu cpu_steps_per_second=%.0f\n", rate, instances, cpu_rate);
   return 0;
 }
 

@@ -5,8 +5,8 @@
 
 namespace veldra {
 
-// --bench: runs a scene (or, with --stress N, a generated scene of N
-// walkers) headless and prints steps per second, instances and peak memory.
+// --bench: runs a scene (or, with --stress N, a generated scene of
+// about N instances) headless and prints steps per second, instances and peak memory.
 int run_bench(const Options& options, const std::string& assets_dir);
 
 }  // namespace veldra

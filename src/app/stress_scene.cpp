@@ -1,5 +1,6 @@
 #include "app/stress_scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veldra {
@@ -7,16 +8,17 @@ namespace veldra {
 namespace {
 // Numbers far above the game's own.
 enum : int { kFloor = 9001, kWalker, kTurnLeft, kTurnRight, kShot, kPickup };
+constexpr int kFirePeriod = 90, kShotLife = 30;  // a steady stream of shots
 
 void walker_create(Ctx& c) {
   c.self.set_motion(c.w.rng.chance(2) ? 0 : 180, 2);
   c.self.gravity = 0.5;
-  c.self.alarm[0] = c.w.rng.range(20, 60);
+  c.self.alarm[0] = c.w.rng.range(1, kFirePeriod);
 }
 void walker_fire(Ctx& c) {
   double dir = c.self.hspeed() >= 0 ? 0 : 180;
   c.w.create_moving(kShot, c.self.x, c.self.y - 8, 6, dir);
-  c.self.alarm[0] = 60;
+  c.self.alarm[0] = kFirePeriod;
 }
 void walker_land(Ctx& c) {
   if (c.self.vspeed() > 0 && !c.w.place_free(c.self, c.self.x, c.self.y + c.self.vspeed()))
@@ -30,7 +32,7 @@ void walker_pickup(Ctx& c) {
   p.x = p.xstart + c.w.rng.range(-200, 200);
   if (p.x < 0) p.x = p.xstart;
 }
-void shot_create(Ctx& c) { c.self.alarm[0] = 40; }
+void shot_create(Ctx& c) { c.self.alarm[0] = kShotLife; }
 void shot_expire(Ctx& c) { c.w.destroy(c.self); }
 void shot_hit_marker(Ctx& c) { c.w.destroy(c.self); }
 
@@ -82,23 +84,32 @@ void install_stress_types(Assets& a) {
   a.types.define(kPickup, "STRESSPICKUP").sprite("stressPickup");
 }
 
-void add_stress_scene(Assets& a, int walkers) {
-  // Lanes 1600 px wide, 40 walkers each, stacked 96 px apart.
+void add_stress_scene(Assets& a, int instances) {
+  // A lane is one long floor (a single scaled piece, as stages place them),
+  // a turn marker at each end, four pickups and kPerLane walkers. Each walker
+  // keeps about kLife / kFirePeriod shots in the air, so a lane holds about
+  // kPerLane * (1 + kLife / kFirePeriod) + 7 instances.
   constexpr int kPerLane = 40;
   constexpr double kLaneWidth = 1600, kLaneGap = 96;
-  int lanes = std::max(1, (walkers + kPerLane - 1) / kPerLane);
+  constexpr double kPerLaneTotal = kPerLane * (1.0 + double(kShotLife) / kFirePeriod) + 7;
+  int lanes = std::max(1, static_cast<int>(std::lround(instances / kPerLaneTotal)));
+  int walkers = std::max(1, static_cast<int>(std::lround((instances - 7.0 * lanes) / (1.0 + double(kShotLife) / kFirePeriod))));
   SceneDef s;
   s.name = "STRESS";
   s.width = kLaneWidth;
   s.height = lanes * kLaneGap + 64;
   for (int lane = 0; lane < lanes; ++lane) {
     double top = 64 + lane * kLaneGap;
-    for (double x = 0; x < kLaneWidth; x += 64) s.instances.push_back(at("STRESSFLOOR", x, top));
+    PlacedInstance floor = at("STRESSFLOOR", 0, top);
+    floor.xscale = kLaneWidth / 64;
+    s.instances.push_back(floor);
     s.instances.push_back(at("STRESSTURNRIGHT", 16, top - 40));
     s.instances.push_back(at("STRESSTURNLEFT", kLaneWidth - 24, top - 40));
     for (int k = 0; k < 4; ++k) s.instances.push_back(at("STRESSPICKUP", 200 + k * 380.0, top - 12));
     int here = std::min(kPerLane, walkers - lane * kPerLane);
-    for (int k = 0; k < here; ++k) s.instances.push_back(at("STRESSWALKER", 60 + k * (kLaneWidth - 120) / kPerLane, top - 2));
+    if (lane == lanes - 1) here = walkers - lane * kPerLane;  // the last lane takes the remainder
+    for (int k = 0; k < here; ++k)
+      s.instances.push_back(at("STRESSWALKER", 60 + (k % kPerLane) * (kLaneWidth - 120) / kPerLane, top - 2));
   }
   a.scenes.add(std::move(s));
 }

@@ -6,7 +6,7 @@
 namespace veldra {
 
 void install_stress_types(Assets& assets);
-// Adds the scene STRESS with `walkers` walkers to the library.
-void add_stress_scene(Assets& assets, int walkers);
+// Adds the scene STRESS, holding about `instances` instances in steady play.
+void add_stress_scene(Assets& assets, int instances);
 
 }  // namespace veldra

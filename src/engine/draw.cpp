@@ -4,7 +4,7 @@ namespace veldra {
 
 void DrawList::sprite(SpriteId s, double frame, double x, double y, double xscale, double yscale, double angle,
                       int blend, double alpha) {
-  DrawCmd c;
+  DrawCmd& c = cmds.emplace_back();  // built in place: one sprite per visible instance per frame
   c.kind = DrawKind::Sprite;
   c.sprite = s;
   c.frame = frame;
@@ -15,7 +15,6 @@ void DrawList::sprite(SpriteId s, double frame, double x, double y, double xscal
   c.angle = angle;
   c.color = blend;
   c.alpha = alpha;
-  cmds.push_back(std::move(c));
 }
 
 void DrawList::background(SpriteId image, double x, double y, bool tile_h, bool tile_v, double xscale, double yscale,

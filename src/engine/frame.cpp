@@ -13,6 +13,19 @@ bool by_id(const Instance* a, const Instance* b) { return a->id < b->id; }
 
 void World::take_snapshot() { snapshot_ = order_; }
 
+// The instances of the list as it stood when the phase began: creations
+// append, removals wait for the frame end, so the first `n` entries are the
+// phase's own. A change of scene mid-phase (the list rebuilt) ends the phase.
+template <class Fn>
+void World::each_live(Fn&& fn) {
+  const size_t n = order_.size();
+  const unsigned epoch = order_epoch_;
+  for (size_t k = 0; k < n && epoch == order_epoch_; ++k) {
+    Instance* i = order_[k];
+    if (live(i)) fn(*i);
+  }
+}
+
 void World::sync_all() {
   for (Instance* i : order_) sync(*i);
 }
@@ -21,24 +34,18 @@ void World::step() {
   ++frame;
   sound.begin_frame();
 
-  take_snapshot();
-  for (Instance* i : snapshot_)
-    if (live(i)) fire(*i, Ev::BeginStep);
+  each_live([&](Instance& i) { fire(i, Ev::BeginStep); });
 
   phase_alarms();
   phase_timelines();
 
-  take_snapshot();
-  for (Instance* i : snapshot_)
-    if (live(i)) fire(*i, Ev::Step);
+  each_live([&](Instance& i) { fire(i, Ev::Step); });
 
   phase_motion();
   phase_scene_area();
   phase_collisions();
 
-  take_snapshot();
-  for (Instance* i : snapshot_)
-    if (live(i)) fire(*i, Ev::EndStep);
+  each_live([&](Instance& i) { fire(i, Ev::EndStep); });
 
   phase_animation();
   update_views();
@@ -48,27 +55,28 @@ void World::step() {
 }
 
 void World::phase_alarms() {
-  take_snapshot();
-  for (Instance* i : snapshot_) {
-    for (int n = 0; n < kAlarmCount && live(i); ++n) {
+  each_live([&](Instance& inst) {
+    Instance* i = &inst;
+    for (int n = 0; n < kAlarmCount; ++n) {
       int& a = i->alarm[static_cast<size_t>(n)];
       if (a <= 0) continue;
       if (--a == 0) {
         a = -1;
         fire(*i, alarm_event(n));
+        if (!live(i)) break;  // only a handler can end or freeze it
       }
     }
-  }
+  });
 }
 
 void World::phase_timelines() {
-  take_snapshot();
-  for (Instance* i : snapshot_) {
-    if (!live(i) || !i->timeline.running) continue;
+  each_live([&](Instance& inst) {
+    Instance* i = &inst;
+    if (!i->timeline.running) return;
     const TimelineDef* def = assets.timelines.get(i->timeline.timeline);
     if (!def) {
       i->timeline.running = false;
-      continue;
+      return;
     }
     TimelineState before = i->timeline;
     double from = before.position, to = before.position + before.speed;
@@ -80,12 +88,12 @@ void World::phase_timelines() {
       // A moment that moves or replaces the timeline ends this pass.
       if (!live(i) || i->timeline.timeline != before.timeline || i->timeline.position != before.position) break;
     }
-    if (!live(i)) continue;
+    if (!live(i)) return;
     TimelineState& t = i->timeline;
-    if (t.timeline != before.timeline || t.position != before.position || !t.running) continue;
+    if (t.timeline != before.timeline || t.position != before.position || !t.running) return;
     t.position += t.speed;
     if (t.loop && t.position > def->last_time()) t.position = 0;
-  }
+  });
 }
 
 void World::advance_path(Instance& inst) {
@@ -100,14 +108,15 @@ void World::advance_path(Instance& inst) {
     double factor = def->at(p.position).speed;
     p.position += p.speed * factor / len;
   }
-  bool ended = false;
-  if (p.position > 1 || p.position < 0 || len <= 0) {
-    ended = true;
-    bool forward = p.position > 1 || len <= 0;
+  // The end counts as reached on arrival, allowing for the rounding of the
+  // steps that add up to it.
+  constexpr double kArrived = 1e-9;
+  const bool forward = p.speed >= 0;
+  const bool ended = len <= 0 || (forward ? p.position >= 1 - kArrived : p.position <= kArrived);
+  if (ended) {
     PathPoint start = def->at(0), end = def->at(1);
     switch (p.end) {
       case PathEnd::Stop:
-        p.position = std::clamp(p.position, 0.0, 1.0);
         break;
       case PathEnd::Restart:
         p.position = forward ? p.position - 1 : p.position + 1;
@@ -124,6 +133,8 @@ void World::advance_path(Instance& inst) {
         break;
     }
     p.position = std::clamp(p.position, 0.0, 1.0);
+    if (std::fabs(p.position) < kArrived) p.position = 0;
+    if (std::fabs(p.position - 1) < kArrived) p.position = 1;
   }
   PathPoint at = def->at(p.position);
   inst.x = at.x + p.xoffset;
@@ -135,9 +146,8 @@ void World::advance_path(Instance& inst) {
 }
 
 void World::phase_motion() {
-  take_snapshot();
-  for (Instance* i : snapshot_) {
-    if (!live(i)) continue;
+  each_live([&](Instance& inst) {
+    Instance* i = &inst;
     i->xprevious = i->x;
     i->yprevious = i->y;
     if (i->path.path >= 0) {
@@ -152,17 +162,16 @@ void World::phase_motion() {
       i->y += i->vspeed();
     }
     sync(*i);
-  }
+  });
 }
 
 void World::phase_scene_area() {
-  take_snapshot();
-  for (Instance* i : snapshot_) {
-    if (!live(i)) continue;
+  each_live([&](Instance& inst) {
+    Instance* i = &inst;
     const TypeDef& t = assets.types[i->type];
+    if (!t.area_events) return;
     bool wants_views = false;
     for (int n = 0; n < kViewCount; ++n) wants_views |= t.handler(outside_view_event(n)) != nullptr;
-    if (!t.handler(Ev::OutsideScene) && !t.handler(Ev::Boundary) && !wants_views) continue;
     Box b = box_of(*i);
     bool point = !has_mask(*i);
     bool outside = point ? (i->x < 0 || i->x >= scene_w_ || i->y < 0 || i->y >= scene_h_)
@@ -171,7 +180,7 @@ void World::phase_scene_area() {
       fire(*i, Ev::OutsideScene);
     else if (!point && (b.left < 0 || b.right > scene_w_ || b.top < 0 || b.bottom > scene_h_))
       fire(*i, Ev::Boundary);
-    if (!wants_views || !views_enabled) continue;
+    if (!wants_views || !views_enabled) return;
     for (int n = 0; n < kViewCount && live(i); ++n) {
       const View& v = views[static_cast<size_t>(n)];
       if (!v.visible || !t.handler(outside_view_event(n))) continue;
@@ -180,40 +189,52 @@ void World::phase_scene_area() {
                        : (b.right <= v.x || b.left >= v.x + v.w || b.bottom <= v.y || b.top >= v.y + v.h);
       if (out) fire(*i, outside_view_event(n));
     }
-  }
+  });
+}
+
+namespace {
+bool inside(const Box& b, const Box& area) {
+  return b.left >= area.left && b.right <= area.right && b.top >= area.top && b.bottom <= area.bottom;
+}
+}  // namespace
+
+// Neighbours of the acting instance that some handler of its type names,
+// in instance order, from the grid around `box`.
+void World::gather_partners(const Instance& a, const TypeDef& t, const Box& area) {
+  candidates_.clear();
+  grid_.visit_kinds(area, t.partner_kinds, [&](Instance* b) {
+    if (b != &a && live(b) && assets.types.partner_of_any(t, b->type)) candidates_.push_back(b);
+  });
+  const size_t keep = candidates_.size();
+  if (keep > 1) std::sort(candidates_.begin(), candidates_.end(), by_id);
+  candidate_boxes_.resize(keep);
+  for (size_t k = 0; k < keep; ++k) candidate_boxes_[k] = box_of(*candidates_[k]);
 }
 
 void World::phase_collisions() {
-  take_snapshot();
-  for (Instance* a : snapshot_) {
-    if (!live(a) || !has_mask(*a)) continue;
-    const auto& handlers = assets.types[a->type].collisions;
-    if (handlers.empty()) continue;
+  // Neighbours are gathered with a margin and again only when the acting
+  // instance leaves the gathered area; the walk goes on by instance number.
+  constexpr double kMargin = 8;
+  each_live([&](Instance& self) {
+    Instance* a = &self;
+    if (!has_mask(*a)) return;
+    const TypeDef& t = assets.types[a->type];
+    if (t.collisions.empty()) return;
     const unsigned gen = a->generation;
-    // Neighbours are gathered once with a margin and again only if the
-    // acting instance leaves the gathered area.
-    constexpr double kMargin = 32;
-    Box area{};
-    bool have_area = false;
-    auto refresh = [&] {
-      Box b = box_of(*a);
-      if (have_area && b.left >= area.left && b.right <= area.right && b.top >= area.top && b.bottom <= area.bottom)
-        return;
-      area = Box{b.left - kMargin, b.top - kMargin, b.right + kMargin, b.bottom + kMargin};
-      gather(area, candidates_);
-      std::sort(candidates_.begin(), candidates_.end(), by_id);
-      have_area = true;
-    };
     auto still_acting = [&] { return live(a) && a->generation == gen; };
-    for (const CollisionHandler& h : handlers) {
+    Box ab = box_of(*a);
+    Box area{ab.left - kMargin, ab.top - kMargin, ab.right + kMargin, ab.bottom + kMargin};
+    gather_partners(*a, t, area);
+    if (candidates_.empty()) return;
+    for (const CollisionHandler& h : t.collisions) {
       if (!still_acting()) break;
-      refresh();
-      // Handlers may move instances and so re-gather: walk a copy.
-      collide_buf_.assign(candidates_.begin(), candidates_.end());
-      for (Instance* b : collide_buf_) {
-        if (!still_acting()) break;
-        if (b == a || !live(b) || !assets.types.is_a(b->type, h.partner)) continue;
-        if (!box_of(*a).overlaps(box_of(*b))) continue;
+      for (size_t k = 0; k < candidates_.size() && still_acting();) {
+        Instance* b = candidates_[k];
+        // Boxes are taken at the gathering and again after every handler, the only code that moves anything here.
+        if (!live(b) || !assets.types.is_a(b->type, h.partner) || !ab.overlaps(candidate_boxes_[k])) {
+          ++k;
+          continue;
+        }
         const bool solid = b->solid;
         if (solid) {
           a->x = a->xprevious;
@@ -232,27 +253,41 @@ void World::phase_collisions() {
           }
           sync(*a);
         }
-        refresh();
+        if (!still_acting()) break;
+        ab = box_of(*a);
+        for (size_t j = 0; j < candidates_.size(); ++j) candidate_boxes_[j] = box_of(*candidates_[j]);
+        if (!inside(ab, area)) {
+          // Moved away: gather afresh and go on after the partner just met.
+          area = Box{ab.left - kMargin, ab.top - kMargin, ab.right + kMargin, ab.bottom + kMargin};
+          const int met = b->id;
+          gather_partners(*a, t, area);
+          k = static_cast<size_t>(std::upper_bound(candidates_.begin(), candidates_.end(), met,
+                                                   [](int id, const Instance* i) { return id < i->id; }) -
+                                  candidates_.begin());
+          continue;
+        }
+        ++k;
       }
     }
-  }
+  });
 }
 
 void World::phase_animation() {
-  take_snapshot();
-  for (Instance* i : snapshot_) {
-    if (!live(i) || !assets.sprites.valid(i->sprite)) continue;
+  each_live([&](Instance& inst) {
+    Instance* i = &inst;
+    if (!assets.sprites.valid(i->sprite)) return;
     int frames = std::max(1, assets.sprites[i->sprite].frames);
     i->image_index += i->image_speed;
     if (i->image_index >= frames) {
-      i->image_index = std::fmod(i->image_index, frames);
+      i->image_index -= frames;  // the usual case: just past the last frame
+      if (i->image_index >= frames) i->image_index = std::fmod(i->image_index, frames);
       fire(*i, Ev::AnimationEnd);
     } else if (i->image_index < 0) {
       i->image_index = std::fmod(i->image_index, frames) + frames;
       if (i->image_index >= frames) i->image_index = 0;
       fire(*i, Ev::AnimationEnd);
     }
-  }
+  });
 }
 
 void World::update_views() {
@@ -286,11 +321,7 @@ void World::phase_draw() {
     l.y += l.vspeed;
   }
   layers(false);
-  draw_order_.clear();
-  for (Instance* i : order_)
-    if (live(i) && i->visible) draw_order_.push_back(i);
-  std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  update_draw_order();
   for (Instance* i : draw_order_) {
     if (!live(i)) continue;
     if (assets.types[i->type].handler(Ev::Draw))
@@ -302,6 +333,36 @@ void World::phase_draw() {
   layers(true);
 }
 
+// Deepest first, then instance order. The order is kept from frame to frame
+// and mended by insertion, which costs little while depths rarely change.
+void World::update_draw_order() {
+  ++draw_stamp_;
+  size_t keep = 0;
+  for (Instance* i : draw_order_)
+    if (live(i) && i->visible) {
+      i->draw_stamp = draw_stamp_;
+      draw_order_[keep++] = i;
+    }
+  draw_order_.resize(keep);
+  for (Instance* i : order_)
+    if (live(i) && i->visible && i->draw_stamp != draw_stamp_) {
+      i->draw_stamp = draw_stamp_;
+      draw_order_.push_back(i);
+    }
+  auto before = [](const Instance* a, const Instance* b) {
+    return a->depth > b->depth || (a->depth == b->depth && a->id < b->id);
+  };
+  for (size_t k = 1; k < draw_order_.size(); ++k) {
+    Instance* i = draw_order_[k];
+    size_t j = k;
+    while (j > 0 && before(i, draw_order_[j - 1])) {
+      draw_order_[j] = draw_order_[j - 1];
+      --j;
+    }
+    draw_order_[j] = i;
+  }
+}
+
 void World::remove_dead() {
   if (!any_dead_) return;
   any_dead_ = false;
@@ -311,13 +372,20 @@ void World::remove_dead() {
       order_[keep++] = i;
       continue;
     }
-    auto& list = by_type_[static_cast<size_t>(i->type)];
-    list.erase(std::remove(list.begin(), list.end(), i), list.end());
-    by_id_.erase(i->id);
+    dead_types_.push_back(i->type);
     grid_.unfile(*i);
     free_slots_.push_back(i->slot);
   }
   order_.resize(keep);
+  ++order_epoch_;
+  // Each type's list is swept once, however many of it died.
+  std::sort(dead_types_.begin(), dead_types_.end());
+  dead_types_.erase(std::unique(dead_types_.begin(), dead_types_.end()), dead_types_.end());
+  for (int type : dead_types_) {
+    auto& list = by_type_[static_cast<size_t>(type)];
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Instance* i) { return !i->alive; }), list.end());
+  }
+  dead_types_.clear();
 }
 
 void World::run_frame_end() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/instance.hpp"
 
@@ -11,22 +12,7 @@ void Grid::reset(double width, double height) {
   cols_ = std::clamp(static_cast<int>(std::ceil(std::max(width, 1.0) / kCell)) + 2, 1, 4096);
   rows_ = std::clamp(static_cast<int>(std::ceil(std::max(height, 1.0) / kCell)) + 2, 1, 4096);
   cells_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), {});
-}
-
-void Grid::cell_range(const Box& box, int& x0, int& y0, int& x1, int& y1) const {
-  // One cell of margin before the scene's origin, then the scene, then the border.
-  auto cx = [&](double v) {
-    if (!(v == v)) return 0;
-    return std::clamp(static_cast<int>(std::floor(v / kCell)) + 1, 0, cols_ - 1);
-  };
-  auto cy = [&](double v) {
-    if (!(v == v)) return 0;
-    return std::clamp(static_cast<int>(std::floor(v / kCell)) + 1, 0, rows_ - 1);
-  };
-  x0 = cx(box.left);
-  x1 = cx(box.right);
-  y0 = cy(box.top);
-  y1 = cy(box.bottom);
+  kinds_.assign(cells_.size(), 0);
 }
 
 void Grid::file(Instance& inst, const Box& box) {
@@ -35,11 +21,20 @@ void Grid::file(Instance& inst, const Box& box) {
   if (x0 == inst.cell_x0 && y0 == inst.cell_y0 && x1 == inst.cell_x1 && y1 == inst.cell_y1) return;
   unfile(inst);
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) cells_[static_cast<size_t>(y * cols_ + x)].push_back(&inst);
+    for (int x = x0; x <= x1; ++x) {
+      cells_[static_cast<size_t>(y * cols_ + x)].push_back(&inst);
+      kinds_[static_cast<size_t>(y * cols_ + x)] |= kind_bit(inst.type);
+    }
   inst.cell_x0 = x0;
   inst.cell_y0 = y0;
   inst.cell_x1 = x1;
   inst.cell_y1 = y1;
+  // The same ranges as cell(): cell c holds [(c - 1) * kCell, c * kCell), the first and last open-ended.
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  auto low = [](int c) { return c == 0 ? -kInf : (c - 1) * kCell; };
+  auto high = [](int c, int last) { return c == last ? kInf : c * kCell; };
+  inst.cell_edges = {low(x0), high(x0, cols_ - 1), low(x1), high(x1, cols_ - 1),
+                     low(y0), high(y0, rows_ - 1), low(y1), high(y1, rows_ - 1)};
 }
 
 void Grid::unfile(Instance& inst) {
@@ -56,17 +51,16 @@ void Grid::unfile(Instance& inst) {
   inst.cell_x1 = inst.cell_y1 = -1;
 }
 
+void Grid::retag(const Instance& inst) {
+  for (int y = inst.cell_y0; y <= inst.cell_y1; ++y)
+    for (int x = inst.cell_x0; x <= inst.cell_x1; ++x) kinds_[static_cast<size_t>(y * cols_ + x)] |= kind_bit(inst.type);
+}
+
 void Grid::query(const Box& box, std::vector<Instance*>& out) {
-  int x0, y0, x1, y1;
-  cell_range(box, x0, y0, x1, y1);
-  ++mark_;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      for (Instance* i : cells_[static_cast<size_t>(y * cols_ + x)])
-        if (i->query_mark != mark_) {
-          i->query_mark = mark_;
-          out.push_back(i);
-        }
+  visit(box, [&](Instance* i) {
+    out.push_back(i);
+    return false;
+  });
 }
 
 }  // namespace veldra

@@ -41,6 +41,7 @@ int var_key(std::string_view name) {
 const std::string& var_name(int key) { return var_names().names.at(static_cast<size_t>(key)); }
 
 double Motion::normalise_degrees(double d) {
+  if (d >= 0 && d < 360) return d;  // the usual case, without a division
   if (!std::isfinite(d)) return 0;
   d = std::fmod(d, 360.0);
   if (d < 0) d += 360.0;
@@ -49,6 +50,7 @@ double Motion::normalise_degrees(double d) {
 }
 
 void Motion::from_polar() {
+  stale_ = false;
   double cx, sy;
   unit_vector(direction_, cx, sy);
   hspeed_ = speed_ * cx;
@@ -57,7 +59,8 @@ void Motion::from_polar() {
   if (vspeed_ == 0) vspeed_ = 0;
 }
 
-void Motion::from_components() {
+void Motion::refresh() const {
+  stale_ = false;
   speed_ = std::hypot(hspeed_, vspeed_);
   if (speed_ == 0) return;  // a direction is kept while standing still
   if (vspeed_ == 0)

@@ -34,44 +34,90 @@ struct PathState {
 int var_key(std::string_view name);
 const std::string& var_name(int key);
 
+// hspeed and vspeed are the motion; speed and direction follow them, worked
+// out when first read after a change (the frame loop changes components far
+// more often than anything reads the angle).
 class Motion {
  public:
   double hspeed() const { return hspeed_; }
   double vspeed() const { return vspeed_; }
-  double speed() const { return speed_; }
-  double direction() const { return direction_; }
-  void set_hspeed(double h) { hspeed_ = h; from_components(); }
-  void set_vspeed(double v) { vspeed_ = v; from_components(); }
-  void set_speed(double s) { speed_ = s; from_polar(); }
-  void set_direction(double d) { direction_ = normalise_degrees(d); from_polar(); }
-  void set_motion(double direction, double speed) { direction_ = normalise_degrees(direction); speed_ = speed; from_polar(); }
+  double speed() const {
+    if (stale_) refresh();
+    return speed_;
+  }
+  double direction() const {
+    if (stale_) refresh();
+    return direction_;
+  }
+  void set_hspeed(double h) { set_components(h, vspeed_); }
+  void set_vspeed(double v) { set_components(hspeed_, v); }
+  void set_speed(double s) {
+    if (stale_) refresh();
+    speed_ = s;
+    from_polar();
+  }
+  void set_direction(double d) {
+    if (stale_) refresh();
+    direction_ = normalise_degrees(d);
+    from_polar();
+  }
+  void set_motion(double direction, double speed) {
+    direction_ = normalise_degrees(direction);
+    speed_ = speed;
+    stale_ = false;
+    from_polar();
+  }
   void add_motion(double direction, double speed);
-  void set_components(double h, double v) { hspeed_ = h; vspeed_ = v; from_components(); }
+  void set_components(double h, double v) {
+    const bool still = h == 0 && v == 0;
+    if (still && stale_) refresh();  // a direction is kept while standing still
+    hspeed_ = h;
+    vspeed_ = v;
+    if (still)
+      speed_ = 0;
+    stale_ = !still;
+  }
   static double normalise_degrees(double d);
 
  private:
-  void from_components();
+  void refresh() const;
   void from_polar();
-  double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
+  double hspeed_ = 0, vspeed_ = 0;
+  mutable double speed_ = 0, direction_ = 0;
+  mutable bool stale_ = false;
 };
 
+// Fields are laid out hottest first: what every phase and every collision
+// test reads shares the first cache lines.
 struct Instance : Motion {
   int id = 0;
   int type = -1;
-  double x = 0, y = 0;
-  double xprevious = 0, yprevious = 0;
-  double xstart = 0, ystart = 0;
-  double gravity = 0, gravity_direction = 270, friction = 0;
-  std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  SpriteId sprite = kNoSprite;
-  SpriteId mask = kNoSprite;  // kNoSprite: the sprite is the mask
-  double image_index = 0, image_speed = 1;
-  double image_xscale = 1, image_yscale = 1, image_angle = 0;
-  int image_blend = 0xFFFFFF;  // blue-green-red packed
-  double image_alpha = 1;
-  double depth = 0;
   bool visible = true, solid = false, persistent = false;
   bool active = true, alive = true;
+  unsigned query_mark = 0;  // engine bookkeeping: the grid's last visit
+  double x = 0, y = 0;
+  double xprevious = 0, yprevious = 0;
+  SpriteId sprite = kNoSprite;
+  SpriteId mask = kNoSprite;  // kNoSprite: the sprite is the mask
+  double image_xscale = 1, image_yscale = 1;
+
+  // Engine bookkeeping, not game state.
+  unsigned draw_stamp = 0;
+  unsigned generation = 0;  // bumped by every change of type
+  int slot = -1;
+  int cell_x0 = 0, cell_y0 = 0, cell_x1 = -1, cell_y1 = -1;  // grid cells it is filed under
+  // While each edge of the box stays in its range, the box covers the same
+  // cells: left, right, top, bottom, each as [low, high).
+  std::array<double, 8> cell_edges{};
+
+  double depth = 0;
+  std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  double image_index = 0, image_speed = 1;
+  double gravity = 0, gravity_direction = 270, friction = 0;
+  double xstart = 0, ystart = 0;
+  double image_angle = 0;
+  int image_blend = 0xFFFFFF;  // blue-green-red packed
+  double image_alpha = 1;
   TimelineState timeline;
   PathState path;
   std::vector<std::pair<int, double>> vars;
@@ -88,12 +134,6 @@ struct Instance : Motion {
     return vars.back().second;
   }
   void set_var(int key, double v) { var_ref(key) = v; }
-
-  // Engine bookkeeping, not game state.
-  int slot = -1;
-  unsigned generation = 0;  // bumped by every change of type
-  unsigned query_mark = 0;
-  int cell_x0 = 0, cell_y0 = 0, cell_x1 = -1, cell_y1 = -1;  // grid cells it is filed under
 };
 
 }  // namespace veldra

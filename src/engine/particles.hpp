@@ -1,6 +1,7 @@
 #pragma once
 // Particle bursts are visual data only, never instances: the engine keeps
 // them for their short life and the backend draws them.
+#include <cstddef>
 #include <vector>
 
 namespace veldra {
@@ -26,7 +27,7 @@ class Particles {
     bursts.push_back({kind, size, color, x, y, above, 0, seed});
   }
   void age() {
-    size_t keep = 0;
+    std::size_t keep = 0;
     for (auto& b : bursts)
       if (++b.age < kBurstLifetime) bursts[keep++] = b;
     bursts.resize(keep);

@@ -11,31 +11,17 @@ bool live(const Instance* i) { return i->alive && i->active; }
 Instance* earliest(Instance* a, Instance* b) { return !a || b->id < a->id ? b : a; }
 }  // namespace
 
-bool World::has_mask(const Instance& inst) const {
-  SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
-  return assets.sprites.valid(m);
-}
-
-Box World::box_at(const Instance& inst, double x, double y) const {
-  SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
-  if (!assets.sprites.valid(m)) return Box{x, y, x, y};
-  const SpriteInfo& s = assets.sprites[m];
-  double l = x + (s.bbox_left - s.xorigin) * inst.image_xscale;
-  double r = x + (s.bbox_right + 1 - s.xorigin) * inst.image_xscale;
-  double t = y + (s.bbox_top - s.yorigin) * inst.image_yscale;
-  double b = y + (s.bbox_bottom + 1 - s.yorigin) * inst.image_yscale;
-  if (l > r) std::swap(l, r);
-  if (t > b) std::swap(t, b);
-  return Box{l, t, r, b};
-}
-
-Box World::box_of(const Instance& inst) const { return box_at(inst, inst.x, inst.y); }
-
 void World::sync(Instance& inst) {
-  if (inst.alive && has_mask(inst))
-    grid_.file(inst, box_of(inst));
-  else
+  if (!inst.alive || !has_mask(inst)) {
     grid_.unfile(inst);
+    return;
+  }
+  const Box b = box_of(inst);
+  const auto& e = inst.cell_edges;
+  if (inst.cell_x1 >= 0 && b.left >= e[0] && b.left < e[1] && b.right >= e[2] && b.right < e[3] && b.top >= e[4] &&
+      b.top < e[5] && b.bottom >= e[6] && b.bottom < e[7])
+    return;  // still in the cells it is filed under
+  grid_.file(inst, b);
 }
 
 void World::gather(const Box& box, std::vector<Instance*>& out) {
@@ -45,12 +31,8 @@ void World::gather(const Box& box, std::vector<Instance*>& out) {
 
 bool World::place_free(const Instance& inst, double x, double y) {
   if (!has_mask(inst)) return true;
-  Box b = box_at(inst, x, y);
-  auto& near = query_buf_;
-  gather(b, near);
-  for (Instance* o : near)
-    if (o != &inst && o->solid && live(o) && box_of(*o).overlaps(b)) return false;
-  return true;
+  const Box b = box_at(inst, x, y);
+  return !grid_.visit(b, [&](Instance* o) { return o != &inst && o->solid && live(o) && box_of(*o).overlaps(b); });
 }
 
 bool World::place_meeting(const Instance& inst, double x, double y, int type) {
@@ -88,9 +70,10 @@ bool World::position_free(double px, double py) {
 void World::move_contact_solid(Instance& inst, double direction, double max_dist) {
   if (max_dist <= 0) max_dist = 1000;
   direction = Motion::normalise_degrees(direction);
-  if (!place_free(inst, inst.x, inst.y)) return;
+  const bool masked = has_mask(inst);
   if (direction == 0 || direction == 90 || direction == 180 || direction == 270) {
-    // Along an axis the contact distance is exact: the nearest solid face in the swept box.
+    // Along an axis the contact distance is exact: the nearest solid face in
+    // the swept box, which holds the start box too.
     const Box b = box_of(inst);
     Box swept = b;
     if (direction == 0) swept.right += max_dist;
@@ -98,17 +81,19 @@ void World::move_contact_solid(Instance& inst, double direction, double max_dist
     if (direction == 90) swept.top -= max_dist;
     if (direction == 270) swept.bottom += max_dist;
     double travel = max_dist;
-    gather(swept, query_buf_);
-    for (Instance* o : query_buf_) {
-      if (o == &inst || !o->solid || !live(o)) continue;
+    const bool blocked = grid_.visit(swept, [&](Instance* o) {
+      if (o == &inst || !o->solid || !live(o)) return false;
       Box ob = box_of(*o);
-      if (!ob.overlaps(swept)) continue;
+      if (masked && ob.overlaps(b)) return true;  // starts in contact with a solid: no move
+      if (!ob.overlaps(swept)) return false;
       double gap = direction == 0     ? ob.left - b.right
                    : direction == 180 ? b.left - ob.right
                    : direction == 90  ? b.top - ob.bottom
                                       : ob.top - b.bottom;
       travel = std::min(travel, std::max(0.0, gap));
-    }
+      return false;
+    });
+    if (blocked) return;
     if (direction == 0) inst.x += travel;
     if (direction == 180) inst.x -= travel;
     if (direction == 90) inst.y -= travel;
@@ -116,6 +101,7 @@ void World::move_contact_solid(Instance& inst, double direction, double max_dist
     sync(inst);
     return;
   }
+  if (!place_free(inst, inst.x, inst.y)) return;
   double r = direction * M_PI / 180.0;
   double dx = std::cos(r), dy = -std::sin(r);
   double moved = 0;

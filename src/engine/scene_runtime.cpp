@@ -52,6 +52,7 @@ void World::leave_scene() {
       drop(*i);  // dropped without destroy handlers
   }
   order_.resize(keep);
+  ++order_epoch_;
   particles.clear();
 }
 

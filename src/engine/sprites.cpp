@@ -2,14 +2,23 @@
 
 namespace veldra {
 
+namespace {
+MaskOffsets offsets_of(const SpriteInfo& s) {
+  return MaskOffsets{s.bbox_left - s.xorigin, s.bbox_top - s.yorigin, s.bbox_right + 1 - s.xorigin,
+                     s.bbox_bottom + 1 - s.yorigin};
+}
+}  // namespace
+
 SpriteId SpriteTable::add(SpriteInfo info) {
   auto it = by_name_.find(info.name);
   if (it != by_name_.end()) {
+    masks_[static_cast<size_t>(it->second)] = offsets_of(info);
     sprites_[static_cast<size_t>(it->second)] = std::move(info);
     return it->second;
   }
   SpriteId id = static_cast<SpriteId>(sprites_.size());
   by_name_.emplace(info.name, id);
+  masks_.push_back(offsets_of(info));
   sprites_.push_back(std::move(info));
   return id;
 }

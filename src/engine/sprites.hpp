@@ -22,6 +22,11 @@ struct SpriteInfo {
   int frames = 1;
 };
 
+// A sprite's collision box relative to its origin, before scaling.
+struct MaskOffsets {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class SpriteTable {
  public:
   // Adds or replaces a sprite; ids stay stable when replaced.
@@ -32,11 +37,14 @@ class SpriteTable {
   SpriteId find(std::string_view name) const;  // kNoSprite when unknown
   const SpriteInfo& operator[](SpriteId id) const { return sprites_[static_cast<size_t>(id)]; }
   bool valid(SpriteId id) const { return id >= 0 && static_cast<size_t>(id) < sprites_.size(); }
+  // Precomputed with each sprite, for the collision boxes of every frame.
+  const MaskOffsets& mask_offsets(SpriteId id) const { return masks_[static_cast<size_t>(id)]; }
   size_t size() const { return sprites_.size(); }
   const std::vector<std::string>& placeholders() const { return placeholders_; }
 
  private:
   std::vector<SpriteInfo> sprites_;
+  std::vector<MaskOffsets> masks_;
   std::unordered_map<std::string, SpriteId> by_name_;
   std::vector<std::string> placeholders_;
 };

@@ -48,6 +48,9 @@ void Registry::finalize() {
       errors << "type " << d.name << " names an unknown parent " << d.parent << "\n";
   std::string so_far = errors.str();
   if (!so_far.empty()) throw RegistryError("object types are inconsistent:\n" + so_far);
+  by_number_.assign(index_.size(), nullptr);
+  for (size_t n = 0; n < index_.size(); ++n)
+    if (index_[n] >= 0) by_number_[n] = &defs_[static_cast<size_t>(index_[n])];
 
   // Ancestor chains, refusing cycles.
   for (auto& d : defs_) {
@@ -101,6 +104,19 @@ void Registry::finalize() {
       if (unknown(c)) unresolved_.push_back({d.number, c.partner});
     d.collisions.erase(std::remove_if(d.collisions.begin(), d.collisions.end(), unknown), d.collisions.end());
     std::sort(d.descendants.begin(), d.descendants.end());
+  }
+  // What the frame loop asks of every instance, answered once here.
+  for (auto& d : defs_) {
+    d.partners.assign(d.collisions.empty() ? 0 : (defs_.size() + 63) / 64, 0);
+    d.partner_kinds = 0;
+    for (const auto& c : d.collisions)
+      for (int t : (*this)[c.partner].descendants) {
+        size_t at = static_cast<size_t>(index_[static_cast<size_t>(t)]);
+        d.partners[at >> 6] |= uint64_t{1} << (at & 63);
+        d.partner_kinds |= uint64_t{1} << (static_cast<unsigned>(t) & 63u);
+      }
+    d.area_events = d.on[static_cast<size_t>(Ev::OutsideScene)] || d.on[static_cast<size_t>(Ev::Boundary)];
+    for (int n = 0; n < kViewCount; ++n) d.area_events |= d.on[static_cast<size_t>(outside_view_event(n))] != nullptr;
   }
   so_far = errors.str();
   if (!so_far.empty()) throw RegistryError("object types are inconsistent:\n" + so_far);

@@ -37,6 +37,9 @@ struct TypeDef {
   std::vector<CollisionHandler> collisions;  // own and inherited, nearest definition wins
   std::vector<int> descendants;             // this type and every type below it
   std::vector<int> ancestors;               // this type first, then its parent chain
+  std::vector<uint64_t> partners;           // by registry position: types some collision handler names
+  uint64_t partner_kinds = 0;               // the same as the grid's kind bits (number mod 64)
+  bool area_events = false;                 // answers leaving the scene or a view, or the boundary
 
   Handler handler(Ev e) const { return on[static_cast<size_t>(e)]; }
 };
@@ -83,7 +86,7 @@ class Registry {
   bool has(int number) const {
     return number >= 0 && static_cast<size_t>(number) < index_.size() && index_[static_cast<size_t>(number)] >= 0;
   }
-  const TypeDef& operator[](int number) const { return defs_[static_cast<size_t>(index_[static_cast<size_t>(number)])]; }
+  const TypeDef& operator[](int number) const { return *by_number_[static_cast<size_t>(number)]; }
   int number_of(std::string_view name) const;  // kNoType when unknown
   const TypeDef* find(std::string_view name) const;
   const std::string& name_of(int number) const;
@@ -94,6 +97,11 @@ class Registry {
     if (t < 0 || a < 0) return false;
     size_t bit = static_cast<size_t>(t) * static_cast<size_t>(stride_) + static_cast<size_t>(a);
     return (is_a_bits_[bit >> 6] >> (bit & 63)) & 1u;
+  }
+  // True when a collision handler of `t` names `type` or one of its ancestors.
+  bool partner_of_any(const TypeDef& t, int type) const {
+    size_t at = static_cast<size_t>(index_[static_cast<size_t>(type)]);
+    return (at >> 6) < t.partners.size() && ((t.partners[at >> 6] >> (at & 63)) & 1u);
   }
   int max_number() const { return max_number_; }
   const std::deque<TypeDef>& all() const { return defs_; }
@@ -106,6 +114,7 @@ class Registry {
  private:
   std::deque<TypeDef> defs_;  // deque: builders keep valid references
   std::vector<int> index_;  // number -> position in defs_
+  std::vector<const TypeDef*> by_number_;  // number -> definition, for the lookups of every frame
   std::unordered_map<std::string, int> by_name_;
   std::vector<uint64_t> is_a_bits_;
   std::vector<Unresolved> unresolved_;

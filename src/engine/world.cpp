@@ -63,6 +63,8 @@ Instance* World::spawn(int type, double x, double y) {
     say("cannot create unknown object " + std::to_string(type));
     return nullptr;
   }
+  // Ids grow along the instance list, which lookups by id rely on.
+  if (!order_.empty() && next_id_ <= order_.back()->id) next_id_ = order_.back()->id + 1;
   Instance* inst = allocate();
   inst->id = next_id_++;
   inst->type = type;
@@ -70,7 +72,6 @@ Instance* World::spawn(int type, double x, double y) {
   inst->y = inst->yprevious = inst->ystart = y;
   apply_type_defaults(*inst, assets.types[type]);
   order_.push_back(inst);
-  by_id_[inst->id] = inst;
   index_add(*inst);
   sync(*inst);
   return inst;
@@ -103,9 +104,20 @@ void World::create_placed(const PlacedInstance& p) {
   fire(*inst, Ev::Create);
 }
 
-void World::destroy(Instance& inst) {
-  if (!inst.alive) return;
+bool World::ending(const Instance& inst) const {
+  return std::find(ending_.begin(), ending_.end(), &inst) != ending_.end();
+}
+
+void World::run_destroy_handler(Instance& inst) {
+  ending_.push_back(&inst);
   fire(inst, Ev::Destroy);
+  ending_.erase(std::find(ending_.begin(), ending_.end(), &inst));
+}
+
+void World::destroy(Instance& inst) {
+  // A destroy handler that destroys its own instance again is already ending it.
+  if (!inst.alive || ending(inst)) return;
+  run_destroy_handler(inst);
   if (!inst.alive) return;
   inst.alive = false;
   grid_.unfile(inst);
@@ -114,8 +126,8 @@ void World::destroy(Instance& inst) {
 
 void World::change(Instance& inst, int new_type, bool events) {
   if (!inst.alive || !assets.types.has(new_type)) return;
-  if (events) {
-    fire(inst, Ev::Destroy);
+  if (events && !ending(inst)) {
+    run_destroy_handler(inst);
     if (!inst.alive) return;
   }
   index_remove(inst);
@@ -124,6 +136,7 @@ void World::change(Instance& inst, int new_type, bool events) {
   apply_type_defaults(inst, assets.types[new_type]);
   index_add(inst);
   sync(inst);
+  grid_.retag(inst);
   if (events) fire(inst, Ev::Create);
 }
 
@@ -167,8 +180,9 @@ void World::for_all(const std::function<void(Instance&)>& fn) {
 }
 
 Instance* World::find(int id) {
-  auto it = by_id_.find(id);
-  return it != by_id_.end() && it->second->alive ? it->second : nullptr;
+  // The instance list is kept in id order.
+  auto it = std::lower_bound(order_.begin(), order_.end(), id, [](const Instance* i, int v) { return i->id < v; });
+  return it != order_.end() && (*it)->id == id && (*it)->alive ? *it : nullptr;
 }
 
 Instance* World::first(int type) {
@@ -251,7 +265,6 @@ void World::path_start(Instance& inst, std::string_view name, double speed, Path
 void World::drop(Instance& inst) {
   grid_.unfile(inst);
   index_remove(inst);
-  by_id_.erase(inst.id);
   inst.alive = false;
   free_slots_.push_back(inst.slot);
 }
@@ -261,6 +274,7 @@ bool World::reset_for_load(const std::string& scene) {
   if (!def) return false;
   for (Instance* i : order_) drop(*i);
   order_.clear();
+  ++order_epoch_;
   any_dead_ = false;
   scene_name_ = scene;
   scene_w_ = def->width;
@@ -277,12 +291,13 @@ Instance* World::adopt(const Instance& data) {
   *inst = data;
   inst->slot = slot;
   inst->alive = true;
+  inst->query_mark = inst->draw_stamp = 0;
   inst->cell_x0 = inst->cell_y0 = 0;
   inst->cell_x1 = inst->cell_y1 = -1;
   auto at = std::lower_bound(order_.begin(), order_.end(), inst,
                              [](const Instance* a, const Instance* b) { return a->id < b->id; });
   order_.insert(at, inst);
-  by_id_[inst->id] = inst;
+  ++order_epoch_;
   index_add(*inst);
   next_id_ = std::max(next_id_, inst->id + 1);
   sync(*inst);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/draw.hpp"
@@ -163,7 +164,11 @@ class World {
   void phase_collisions();
   void phase_animation();
   void phase_draw();
+  void update_draw_order();
   void remove_dead();
+  template <class Fn>
+  void each_live(Fn&& fn);
+  void gather_partners(const Instance& a, const TypeDef& t, const Box& area);
   void take_snapshot();
   void sync_all();
   void apply_type_defaults(Instance& inst, const TypeDef& t);
@@ -172,6 +177,8 @@ class World {
   void advance_path(Instance& inst);
   void collect(int type, bool only_active, std::vector<Instance*>& out);
   void drop(Instance& inst);
+  bool ending(const Instance& inst) const;  // its destroy handler is running
+  void run_destroy_handler(Instance& inst);
   void create_placed(const PlacedInstance& p);
   Instance* spawn(int type, double x, double y);
   Instance* allocate();
@@ -185,13 +192,15 @@ class World {
   std::vector<std::vector<Instance*>> scratch_;  // one per nesting level of for_each
   int scratch_depth_ = 0;
   std::vector<Instance*> candidates_;
-  std::vector<Instance*> collide_buf_;
+  std::vector<Box> candidate_boxes_;  // their boxes, in step with candidates_
   std::vector<Instance*> query_buf_;  // the tests never nest, so one buffer serves them all
   bool any_dead_ = false;
+  std::vector<const Instance*> ending_;
   int next_id_ = 100001;
-  std::unordered_map<int, Instance*> by_id_;
   std::vector<int> dead_types_;
-  std::vector<Instance*> draw_order_;
+  std::vector<Instance*> draw_order_;  // kept sorted from frame to frame
+  unsigned draw_stamp_ = 0;
+  unsigned order_epoch_ = 0;  // bumped whenever order_ is rebuilt rather than appended to
   Grid grid_;
 
   std::string scene_name_;
@@ -201,5 +210,25 @@ class World {
   std::string request_scene_;
   std::vector<std::function<void(World&)>> frame_end_;
 };
+
+// The collision box: every frame asks for it many times, so it is inline.
+inline bool World::has_mask(const Instance& inst) const {
+  return assets.sprites.valid(inst.mask != kNoSprite ? inst.mask : inst.sprite);
+}
+
+inline Box World::box_at(const Instance& inst, double x, double y) const {
+  const SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
+  if (!assets.sprites.valid(m)) return Box{x, y, x, y};
+  const MaskOffsets& o = assets.sprites.mask_offsets(m);
+  double l = x + o.left * inst.image_xscale;
+  double r = x + o.right * inst.image_xscale;
+  double t = y + o.top * inst.image_yscale;
+  double b = y + o.bottom * inst.image_yscale;
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  return Box{l, t, r, b};
+}
+
+inline Box World::box_of(const Instance& inst) const { return box_at(inst, inst.x, inst.y); }
 
 }  // namespace veldra

@@ -2,82 +2,164 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <iostream>
+
 #include "app/game.hpp"
+#include "app/options.hpp"
+#include "assets/sprite_kit.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/input_mapping.hpp"
+#include "platform/settings.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_devices.hpp"
+#include "platform/sdl/sdl_draw.hpp"
+#include "platform/sdl/sdl_text.hpp"
+#include "platform/sdl/sdl_video.hpp"
 
 namespace veldra {
 
 namespace {
-// A plain window that draws the draw list as coloured boxes.
+
+void say(const std::string& message) { std::cerr << "veldra: " << message << "\n"; }
+
+void say_all(std::vector<std::string>& messages) {
+  for (const auto& m : messages) say(m);
+  messages.clear();
+}
+
+// Starts SDL first and ends it last (declared first among the members).
+struct SdlSession {
+  bool video = false;
+  ~SdlSession() {
+    if (video) SDL_Quit();
+  }
+};
+
+// The game's window, sound and devices.
 class SdlBackend : public Backend {
  public:
+  SdlBackend(Game& game, const Options& options) : game_(game), options_(options) {}
+  ~SdlBackend() override {
+    if (game_.world) game_.world->sound.backend_is_playing = nullptr;  // the mixer goes with us
+    std::string error;
+    if (!settings_.save_if_changed(error)) say(error);
+  }
+
   bool open(std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = std::string("cannot start the display: ") + SDL_GetError();
       return false;
     }
-    window_ = SDL_CreateWindow("The Lands of Veldra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
-                               SDL_WINDOW_RESIZABLE);
-    if (!window_) {
-      error = std::string("cannot open the window: ") + SDL_GetError();
-      return false;
+    session_.video = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK) != 0)
+      say(std::string("no controllers: ") + SDL_GetError());
+
+    std::vector<std::string> problems;
+    const std::string data = data_folder(options_);
+    settings_ = SettingsFile::load(data.empty() ? "" : data + "/settings.json", problems);
+    say_all(problems);
+    mapper_.set_controls(settings_.settings.controls);
+
+    // Controller mappings, when the player keeps a gamecontrollerdb.txt in the
+    // data folder or beside the assets folder; the game works without one.
+    namespace fs = std::filesystem;
+    for (const fs::path& dir : {fs::path(data), fs::path(game_.assets_dir).parent_path()}) {
+      if (dir.empty()) continue;
+      std::string message;
+      devices_.load_mappings((dir / "gamecontrollerdb.txt").string(), message);
+      if (!message.empty()) say(message);
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    SDL_RenderSetLogicalSize(renderer_, 640, 480);
-    return renderer_ != nullptr;
-  }
-  ~SdlBackend() override {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  bool poll(Input& input) override {
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) return false;
-    const Uint8* k = SDL_GetKeyboardState(nullptr);
-    PadState& pad = input.pad[0];
-    pad.connected = true;
-    pad.left = k[SDL_SCANCODE_LEFT];
-    pad.right = k[SDL_SCANCODE_RIGHT];
-    pad.up = k[SDL_SCANCODE_UP];
-    pad.down = k[SDL_SCANCODE_DOWN];
-    pad.button[1] = k[SDL_SCANCODE_Z];
-    pad.button[2] = k[SDL_SCANCODE_X];
-    pad.button[3] = k[SDL_SCANCODE_C];
-    pad.stick_click = k[SDL_SCANCODE_RETURN];
-    input.keys.held[static_cast<size_t>(Key::Escape)] = k[SDL_SCANCODE_ESCAPE];
+
+    if (!video_.open(settings_.settings.scale, settings_.settings.fullscreen, error)) return false;
+    text_ = std::make_unique<SdlText>();
+    if (!text_->open(video_.renderer(), game_.assets_dir + "/fonts", error)) return false;
+    std::vector<std::string> ignored;  // the game's own load already told the art's problems
+    kit_.set_png_decoder(decode_png);
+    kit_.load(game_.assets_dir + "/art", ignored);
+    draw_ = std::make_unique<SdlDraw>(video_.renderer(), kit_, *text_);
+
+    std::string message;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      say(std::string("no sound: ") + SDL_GetError());
+    } else if (!audio_.open(game_.assets_dir + "/sounds", settings_.settings.music_volume,
+                            settings_.settings.effects_volume, message, problems)) {
+      say(message);
+    }
+    say_all(problems);
+    hook_sound(*game_.world);
     return true;
   }
-  void play_sounds(const SoundLog&) override {}
-  void present(World& w) override {
-    SDL_SetRenderDrawColor(renderer_, 20, 20, 40, 255);
-    SDL_RenderClear(renderer_);
-    double vx = w.views_enabled ? w.views[0].x : 0, vy = w.views_enabled ? w.views[0].y : 0;
-    for (const DrawCmd& c : w.draw.cmds) {
-      if (c.kind != DrawKind::Sprite || !w.assets.sprites.valid(c.sprite)) continue;
-      const SpriteInfo& s = w.assets.sprites[c.sprite];
-      SDL_FRect r{static_cast<float>(c.x - s.xorigin * c.xscale - vx), static_cast<float>(c.y - s.yorigin * c.yscale - vy),
-                  static_cast<float>(s.width * c.xscale), static_cast<float>(s.height * c.yscale)};
-      SDL_SetRenderDrawColor(renderer_, c.color & 255, (c.color >> 8) & 255, (c.color >> 16) & 255, 255);
-      SDL_RenderFillRectF(renderer_, &r);
+
+  bool poll(Input& input) override {
+    SDL_Event e;
+    bool running = true;
+    const Letterbox box = video_.letterbox();
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        const bool alt_enter = e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT);
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11 || alt_enter) {
+          video_.set_fullscreen(!video_.fullscreen());
+          settings_.settings.fullscreen = video_.fullscreen();
+          if (alt_enter) continue;  // the window's key, not the game's pause
+        }
+      }
+      DeviceEvent d;
+      if (devices_.translate(e, box, d)) mapper_.handle(d);
     }
-    SDL_RenderPresent(renderer_);
+    const World& w = *game_.world;
+    mapper_.fill(input, w.views, w.views_enabled);
+    return running;
   }
-  bool screenshot(World&, const std::string&, std::string& error) override {
-    error = "screenshots are not available yet";
-    return false;
+
+  void play_sounds(const SoundLog& sound) override {
+    audio_.play(sound);
+    say_all(audio_.problems);
   }
+
+  void present(World& w) override {
+    hook_sound(w);
+    video_.begin_frame();
+    draw_->render(w);
+    text_->end_frame();
+    video_.present();
+    say_all(draw_->problems);
+  }
+
+  bool screenshot(World& w, const std::string& png_path, std::string& error) override {
+    video_.begin_frame();
+    draw_->render(w);
+    return video_.save_png(png_path, error);
+  }
+
   double seconds() override { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+  double logic_rate() override { return settings_.settings.logic_rate; }
 
  private:
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  // The world asks the mixer what is sounding (a loaded world is a new one, so check every frame).
+  void hook_sound(World& w) {
+    if (!audio_.active() || w.sound.backend_is_playing) return;
+    w.sound.backend_is_playing = [this](const std::string& name) { return audio_.is_playing(name); };
+  }
+
+  SdlSession session_;
+  Game& game_;
+  Options options_;
+  SettingsFile settings_;
+  InputMapper mapper_;
+  SpriteKit kit_;
+  SdlVideo video_;
+  std::unique_ptr<SdlText> text_;
+  std::unique_ptr<SdlDraw> draw_;
+  SdlDevices devices_;
+  SdlAudio audio_;
 };
+
 }  // namespace
 
-std::unique_ptr<Backend> make_sdl_backend(Game&, const Options&, std::string& error) {
-  auto b = std::make_unique<SdlBackend>();
+std::unique_ptr<Backend> make_sdl_backend(Game& game, const Options& options, std::string& error) {
+  auto b = std::make_unique<SdlBackend>(game, options);
   if (!b->open(error)) return nullptr;
   return b;
 }

@@ -1,0 +1,53 @@
+#pragma once
+// Renders a world's frame, 640 x 480, into the renderer's current target:
+// the background colour, then for each shown view its part of the draw list
+// with the particle bursts below and above the instances, then the notice.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/world.hpp"
+#include "platform/particle_shapes.hpp"
+#include "platform/sdl/sdl_sprites.hpp"
+#include "platform/sdl/sdl_text.hpp"
+
+namespace veldra {
+
+class SdlDraw {
+ public:
+  SdlDraw(SDL_Renderer* renderer, SpriteKit& kit, SdlText& text) : r_(renderer), sprites_(renderer, kit), text_(text) {}
+
+  void render(World& w);
+  // Problems met while drawing (a bad PNG), each once; the caller prints them.
+  std::vector<std::string> problems;
+
+ private:
+  // Scene to screen for the view being drawn.
+  struct Port {
+    double vx = 0, vy = 0, kx = 1, ky = 1, px = 0, py = 0;
+    float sx(double x) const { return static_cast<float>(px + (x - vx) * kx); }
+    float sy(double y) const { return static_cast<float>(py + (y - vy) * ky); }
+  };
+  void render_view(World& w, const View& v);
+  void command(World& w, const DrawCmd& c, const View& v);
+  void sprite(World& w, const DrawCmd& c);
+  void background(World& w, const DrawCmd& c, const View& v);
+  void text(const DrawCmd& c);
+  void particles(World& w, bool above);
+  void notice(World& w);
+  void colour(int bgr, double alpha);
+  void disc(float x, float y, float rx, float ry, SDL_Color c);
+  void ring(float x, float y, float rx, float ry);
+
+  SDL_Renderer* r_;
+  SdlSprites sprites_;
+  SdlText& text_;
+  Port port_;
+  std::vector<ParticleShape> shapes_;  // reused every frame
+  std::vector<SDL_Vertex> verts_;
+  std::vector<SDL_FPoint> points_;
+  std::vector<std::string_view> lines_;
+};
+
+}  // namespace veldra

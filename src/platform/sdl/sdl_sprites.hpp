@@ -1,0 +1,44 @@
+#pragma once
+// Sprites as textures, made on first use and kept: the sprite kit's pixels
+// (a PNG override from assets/art/png/ when the kit has one), else a magenta
+// box. Frames sit side by side in one texture.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/sprite_kit.hpp"
+#include "engine/sprites.hpp"
+
+namespace veldra {
+
+class SdlSprites {
+ public:
+  SdlSprites(SDL_Renderer* renderer, SpriteKit& kit) : renderer_(renderer), kit_(kit) {}
+  SdlSprites(const SdlSprites&) = delete;
+  SdlSprites& operator=(const SdlSprites&) = delete;
+  ~SdlSprites();
+
+  struct Tex {
+    SDL_Texture* texture = nullptr;
+    int frame_w = 0, frame_h = 0, frames = 1;  // in texture pixels
+    int columns = 1;                           // frames per row (long strips wrap into rows)
+    SDL_Rect frame(int f) const { return {(f % columns) * frame_w, (f / columns) * frame_h, frame_w, frame_h}; }
+    bool placeholder = false;                  // no art: drawn as a magenta box
+  };
+  // The texture of a sprite of the table.
+  const Tex& get(const SpriteTable& table, SpriteId id, std::vector<std::string>& log);
+
+ private:
+  Tex make(const SpriteInfo& info, std::vector<std::string>& log);
+  SDL_Renderer* renderer_;
+  SpriteKit& kit_;
+  std::vector<Tex> by_id_;
+  std::vector<bool> made_;
+  std::vector<uint32_t> grid_;  // scratch for strips wider than a texture may be
+};
+
+// The kit's PNG decoder: a PNG file as 0xRRGGBBAA pixels.
+bool decode_png(const std::string& path, int& width, int& height, std::vector<uint32_t>& rgba);
+
+}  // namespace veldra

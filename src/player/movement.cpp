@@ -1,0 +1,412 @@
+// The warrior handlers: creation, water entry, the step (riding, climbing,
+// walking, jumping, throwing, the slash start), the end-step checks and the
+// warrior's own floor, zone, water and pickup contacts. Every handler reads
+// the row of the acting instance's type.
+#include <array>
+#include <vector>
+
+#include "player/coins.hpp"
+#include "player/combo.hpp"
+#include "player/death.hpp"
+#include "player/items.hpp"
+#include "player/objects.hpp"
+#include "player/warrior.hpp"
+#include "player/warrior_input.hpp"
+#include "stage/floor_objects.hpp"
+
+namespace veldra {
+
+namespace {
+
+constexpr double kWarriorDepth = -10;  // in front of floors, platforms and zones
+
+// Rows by type number; the same for every world, as rows are static data.
+std::vector<const WarriorRow*>& rows_by_type() {
+  static std::vector<const WarriorRow*> rows;
+  return rows;
+}
+
+const WarriorRow& row_of(const Instance& self) {
+  const WarriorRow* r = warrior_row(self.type);
+  return r ? *r : kWarriorRows[0];
+}
+
+// Whether the pad's left and right were held in the previous step, to see them released.
+int pad_left_key() {
+  static const int key = var_key("pad_left_held");
+  return key;
+}
+int pad_right_key() {
+  static const int key = var_key("pad_right_held");
+  return key;
+}
+
+// Sets a sprite by name; most steps it is the one shown already, and then
+// nothing is looked up.
+void show(World& w, Instance& s, std::string_view name) {
+  if (w.assets.sprites.valid(s.sprite) && w.assets.sprites[s.sprite].name == name) return;
+  w.set_sprite(s, name);
+}
+
+bool facing_right(const GameState& g) { return g.direc != -1; }
+std::string_view facing(const GameState& g, std::string_view right, std::string_view left) {
+  return facing_right(g) ? right : left;
+}
+
+// ---- creation ----
+
+void warrior_create(Ctx& c) {
+  const WarriorRow& r = row_of(c.self);
+  if (r.activates_body) c.w.activate_type(obj::PLAYERDUMMY);
+  GameState& g = c.g;
+  g.fallndie = 0, g.okswing = 1, g.swing = 0, g.stopsplashing = 0, g.jump = 0, g.jumpok = 1;
+  g.okshoot = 1, g.shooting = 0, g.enemygothit = 0, g.hide = 0, g.oksuper = 1, g.hanged = 0;
+  g.hangme = 1, g.sandpit = 0, g.sinking = 0, g.superpow = 6, g.hurtme = 1;
+  if (r.still_on_create) g.still = 1;
+  c.w.views[0].follow = r.number;
+  c.self.gravity_direction = 270;
+  g.defaultshake_x = c.w.views[0].port_x;
+  g.defaultshake_y = c.w.views[0].port_y;
+}
+
+// ---- begin step: water entry, seen one step after the contact ----
+
+void warrior_begin_step(Ctx& c) {
+  if (c.g.inwater == 0) {
+    c.g.stopsplashing = 0;
+    return;
+  }
+  if (c.g.inwater != 1 || c.g.stopsplashing != 0) return;
+  World& w = c.w;
+  Instance& s = c.self;
+  auto splash = [&](std::string_view effect) {
+    if (int t = w.types().number_of(effect); t != kNoType) w.create(t, s.x, s.y);
+    w.sound.play("SPLASH");
+    c.g.stopsplashing = 1;
+  };
+  if (w.instance_position(s.x, s.y, obj::GODWATERS)) return splash("WATERSPLASH");
+  if (w.instance_position(s.x, s.y, obj::REDWATERS)) {
+    splash("BLOODSPLASH");
+    s.image_blend = bgr(64, 0, 0);
+    s.image_alpha = 1;
+    return;
+  }
+  if (w.instance_position(s.x, s.y, obj::FALLOBLOOD)) s.image_blend = bgr(64, 0, 0);
+  if (w.instance_position(s.x, s.y, obj::WATERICEE)) splash("WATERSPLASH");
+}
+
+// ---- the step ----
+
+constexpr std::array<int, 3> kRiddenKinds = {obj::RIVERMOVINGFLOOR, obj::MOVINGFLOOR, obj::TURTLEGOD};
+constexpr std::array<int, 5> kJumpFromKinds = {obj::MOVINGFLOOR, obj::HMOVLIGHTFLOOR, obj::GLACIEROBJ,
+                                               obj::RIVERMOVINGFLOOR, obj::TURTLEGOD};
+
+Instance* under_foot(World& w, const Instance& s, int kind) {
+  Point f = foot_point(w, s);
+  return w.instance_position(f.x, f.y, kind);
+}
+
+// Riding: gravity off on a platform, a fast fall onto one halved, and the
+// rider held 2 px into the platform's top and carried by its horizontal speed.
+void ride(Ctx& c, const WarriorRow& r) {
+  World& w = c.w;
+  Instance& s = c.self;
+  if (c.g.hanged == 1) {
+    s.set_vspeed(0);
+    s.gravity = 0;
+    return;
+  }
+  for (int kind : kRiddenKinds) {
+    Instance* on = under_foot(w, s, kind);
+    bool rising = s.vspeed() < 0;
+    if ((w.place_free(s, s.x, s.y + 1) && !on) || (on && rising)) s.gravity = r.gravity;
+    else s.gravity = 0;
+    if (s.vspeed() > r.fast_fall && w.place_meeting(s, s.x, s.y + s.vspeed(), kind)) s.set_vspeed(s.vspeed() / 2);
+    if (on && !rising) {
+      s.set_vspeed(0);
+      s.gravity = 0;
+      Point f = foot_point(w, s);
+      s.y += w.box_of(*on).top + 2 + on->vspeed() - f.y;
+      s.x += on->hspeed();
+    }
+  }
+}
+
+void climb(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
+  World& w = c.w;
+  Instance& s = c.self;
+  if (w.place_meeting(s, s.x, s.y, obj::CLIMBZONE)) {
+    c.g.hangme = 1;
+    if (in.climb_up) {
+      show(w, s, r.sprites.climb);
+      c.g.hanged = 1;
+      s.gravity = 0;
+      s.set_vspeed(0);
+    }
+  } else {
+    c.g.hanged = 0;
+  }
+  if (c.g.hanged != 1 || c.g.swing != 0) return;
+  // Every climbing move needs a free spot, so a climb never enters a solid floor or wall.
+  struct Move {
+    bool held;
+    double dx, dy, direc;
+  };
+  const Move moves[] = {{in.climb_up, 0, -r.climb_step, 0},
+                        {in.down, 0, r.climb_step, 0},
+                        {in.left, -r.climb_step, 0, -1},
+                        {in.right, r.climb_step, 0, 1}};
+  bool moved = false;
+  for (const Move& m : moves) {
+    if (!m.held || !w.place_free(s, s.x + m.dx, s.y + m.dy)) continue;
+    s.x += m.dx;
+    s.y += m.dy;
+    if (m.direc != 0) c.g.direc = m.direc;
+    c.g.still = 0;
+    moved = true;
+  }
+  show(w, s, r.sprites.climb);
+  if (moved) {
+    s.image_speed = 1;
+  } else if (r.climb_holds_first_frame && (c.g.still == 1 || in.joy_centred)) {
+    s.image_index = 0;
+    s.image_speed = 0;
+  }
+  if (in.a) {  // let go
+    c.g.hanged = 0;
+    s.gravity = r.drop_gravity;
+    s.gravity_direction = 270;
+  }
+}
+
+void stand_on_release(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
+  Instance& s = c.self;
+  bool was_left = s.var(pad_left_key()) != 0, was_right = s.var(pad_right_key()) != 0;
+  s.set_var(pad_left_key(), in.pad_left);
+  s.set_var(pad_right_key(), in.pad_right);
+  if (c.g.hanged != 0) return;
+  if ((was_left && !in.pad_left) || (in.joy_centred && c.g.direc == -1)) show(c.w, s, r.sprites.stand_l);
+  if ((was_right && !in.pad_right) || (in.joy_centred && c.g.direc == 1)) show(c.w, s, r.sprites.stand_r);
+}
+
+// One side of walking: a free spot is walked into; a blocked one is climbed
+// when it is at most a step high, landing back down on the step.
+void walk_side(Ctx& c, const WarriorRow& r, double side) {
+  World& w = c.w;
+  Instance& s = c.self;
+  double dx = side * r.walk_step;
+  if (w.place_free(s, s.x + dx, s.y)) {
+    s.x += dx;
+    c.g.direc = side;
+    c.g.still = 0;
+    if (c.g.jump == 0) show(w, s, side > 0 ? r.sprites.walk_r : r.sprites.walk_l);
+    s.image_speed = 1;
+  } else if (w.place_free(s, s.x + dx, s.y - r.step_up)) {
+    s.x += dx;
+    s.y -= r.step_up;
+    w.sync(s);
+    w.move_contact_solid(s, 270, r.step_up);
+  }
+  w.sync(s);
+}
+
+void walk(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
+  if (c.g.hanged != 0 || c.g.swing != 0) return;
+  if (in.left) walk_side(c, r, -1);
+  if (in.right) walk_side(c, r, 1);
+}
+
+bool has_ground(World& w, const Instance& s) {
+  const double below = s.y + 1;
+  if (w.place_meeting(s, s.x, below, obj::MAINFLOOR) || w.place_meeting(s, s.x + 40, below, obj::MAINFLOOR) ||
+      w.place_meeting(s, s.x - 40, below, obj::MAINFLOOR))
+    return true;
+  if (w.place_meeting(s, s.x + 10, below, obj::MAINFLOORSOLID) ||
+      w.place_meeting(s, s.x - 10, below, obj::MAINFLOORSOLID))
+    return true;
+  if (!w.place_free(s, s.x, below)) return true;
+  for (int kind : kJumpFromKinds)
+    if (under_foot(w, s, kind)) return true;
+  return false;
+}
+
+// A press in the air spends the jump until the next landing, ground or not.
+void jump(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
+  GameState& g = c.g;
+  if (!in.a) return;
+  bool ready = g.still == 1 ? (g.jump == 0 && g.jumpok == 1 && g.hanged == 0) : (g.jumpok == 1 && g.hanged == 0);
+  if (!ready) return;
+  g.jumpok = 0, g.jump = 1, g.hanged = 0, g.hangme = 1;
+  if (has_ground(c.w, c.self)) c.self.set_vspeed(r.jump_speed);
+}
+
+void pose(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
+  const GameState& g = c.g;
+  if (g.jump == 1 && g.hanged == 0) show(c.w, c.self, facing(g, r.sprites.jump_r, r.sprites.jump_l));
+  // The standing pose is for a warrior that is not hanging: a hanging one keeps its climbing sprite.
+  if (g.hanged == 0 && (g.still == 1 || (in.joy_centred && g.jump == 0 && g.jumpok == 1)))
+    show(c.w, c.self, facing(g, r.sprites.stand_r, r.sprites.stand_l));
+}
+
+// The thrown object starts at the row's offset and flies on by itself. A
+// warrior that has never turned (`direc` 0) throws nothing.
+void throw_weapon(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
+  GameState& g = c.g;
+  World& w = c.w;
+  Instance& s = c.self;
+  if (in.b && g.okshoot == 1 && (g.direc == 1 || g.direc == -1)) {
+    bool right = g.direc == 1;
+    int type = right ? r.thrown_r : r.thrown_l;
+    if (w.types().has(type)) w.create_moving(type, s.x + r.throw_dx, s.y + r.throw_dy, r.throw_speed, right ? 0 : 180);
+    g.okshoot = 0;
+    g.shooting = 1;
+    s.alarm[1] = r.throw_cooldown;
+  }
+  if (g.hanged == 0 && (g.still == 1 || in.joy_centred)) {
+    show(w, s, facing(g, r.sprites.stand_r, r.sprites.stand_l));
+    if (g.okshoot == 0) show(w, s, facing(g, r.sprites.throw_r, r.sprites.throw_l));
+  }
+}
+
+// The slash is a change of form; a form not in the game yet starts nothing.
+void slash(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
+  GameState& g = c.g;
+  if (!in.x || g.hanged != 0) return;
+  for (double side : {1.0, -1.0}) {
+    int form = side > 0 ? r.slash_r : r.slash_l;
+    if (g.direc != side || g.okswing != 1 || !c.w.types().has(form)) continue;
+    c.w.change(c.self, form, true);
+    g.okswing = 0;
+    g.swing = 1;
+  }
+}
+
+void warrior_step(Ctx& c) {
+  const WarriorRow& r = row_of(c.self);
+  const WarriorControls in = read_controls(c.w.input);
+  if (in.pad_connected && !in.pad_direction) c.g.still = 1;
+  c.g.inwater = 0;  // the water contacts after the motion set it again
+  ride(c, r);
+  climb(c, r, in);
+  stand_on_release(c, r, in);
+  walk(c, r, in);
+  jump(c, r, in);
+  pose(c, r, in);
+  throw_weapon(c, r, in);
+  slash(c, r, in);
+}
+
+void warrior_alarm1(Ctx& c) {
+  c.g.shooting = 0;
+  c.g.okshoot = 1;
+}
+void warrior_alarm3(Ctx& c) { remove_combo_displays(c.w); }
+void warrior_end_step(Ctx& c) { warrior_end_step_checks(c); }
+void warrior_outside(Ctx& c) {
+  if (c.self.y > c.w.scene_height()) c.g.fallndie = 1;
+}
+
+// ---- contacts ----
+
+void touch_jump_through(Ctx& c) {
+  land_and_bank(c);
+  land_from_above(c.self, *c.other);
+  c.g.jumpok = 1;
+  c.g.jump = 0;
+}
+
+void touch_solid_floor(Ctx& c) {
+  land_and_bank(c);
+  c.w.move_contact_solid(c.self, c.self.direction(), 12);
+  c.self.set_vspeed(0);
+  c.g.jumpok = 1;
+  c.g.jump = 0;
+}
+
+void touch_spring(Ctx& c) {
+  land_and_bank(c);
+  c.g.jumpok = 1;
+  c.g.jump = 0;
+  c.w.sound.play("CPURUSH");
+  c.self.set_vspeed(row_of(c.self).spring_speed);
+}
+
+void touch_gravity_up(Ctx& c) {
+  c.self.gravity = 1;
+  c.self.gravity_direction = 90;
+}
+
+void touch_spark(Ctx& c) {
+  if (c.g.hurtme == 1 && (c.g.direc == 1 || c.g.direc == -1)) {
+    c.w.create(obj::HURTBIG, c.self.x, c.self.y);
+    c.g.hurtme = 0;
+  }
+}
+
+void touch_water(Ctx& c) { c.g.inwater = 1; }
+void touch_coin_one(Ctx& c) { collect_coin(c, 1); }
+
+struct WarriorContact {
+  int partner;
+  Handler handler;
+};
+
+constexpr WarriorContact kWarriorContacts[] = {
+    {obj::MAINFLOOR, touch_jump_through},
+    {obj::LEDGEFLOOR, touch_jump_through},
+    {obj::LEDGEFLOORTWO, touch_jump_through},
+    {obj::MOONDINO, touch_jump_through},
+    {obj::TURTLEGOD, touch_jump_through},
+    {obj::MAINFLOORSOLID, touch_solid_floor},
+    {obj::SPRINGPAD, touch_spring},
+    {obj::GRAVITYUPZONE, touch_gravity_up},
+    {obj::ELECTRIC, touch_spark},
+    {obj::WATERICEE, touch_water},
+    {obj::REDWATERS, touch_water},
+    {obj::GODWATERS, touch_water},
+    {obj::COINONE, touch_coin_one},
+    {obj::CONTINUEITEM, collect_continue},
+    {obj::EXTRALIFEITEM, collect_extra_life},
+    {obj::HEALTHFULL, collect_full_health},
+};
+
+}  // namespace
+
+void land_from_above(Instance& self, const Instance& floor) {
+  if (self.vspeed() > 0 && self.yprevious <= floor.y + 1) {
+    self.set_vspeed(0);
+    self.y = floor.y;
+  }
+}
+
+Point foot_point(const World& w, const Instance& inst) {
+  if (!w.assets.sprites.valid(inst.sprite)) return {inst.x, inst.y};
+  const SpriteInfo& sp = w.assets.sprites[inst.sprite];
+  return {inst.x + (sp.width / 2.0 - sp.xorigin) * inst.image_xscale,
+          inst.y + (sp.height - sp.yorigin) * inst.image_yscale};
+}
+
+const WarriorRow* warrior_row(int type) {
+  const auto& rows = rows_by_type();
+  return type >= 0 && static_cast<size_t>(type) < rows.size() ? rows[static_cast<size_t>(type)] : nullptr;
+}
+
+void define_warrior(Assets& assets, const WarriorRow& row) {
+  auto& rows = rows_by_type();
+  if (rows.size() <= static_cast<size_t>(row.number)) rows.resize(static_cast<size_t>(row.number) + 1, nullptr);
+  rows[static_cast<size_t>(row.number)] = &row;
+  TypeBuilder t = assets.types.define(row.number, std::string(row.name))
+                      .parent(obj::PLAYERDUMMY)
+                      .sprite(std::string(row.sprites.stand_r))
+                      .depth(kWarriorDepth)
+                      .on(Ev::Create, warrior_create)
+                      .on(Ev::BeginStep, warrior_begin_step)
+                      .on(Ev::Step, warrior_step)
+                      .on(Ev::EndStep, warrior_end_step)
+                      .on(Ev::OutsideScene, warrior_outside)
+                      .alarm(1, warrior_alarm1)
+                      .alarm(3, warrior_alarm3);
+  for (const WarriorContact& k : kWarriorContacts) t.collide(k.partner, k.handler);
+}
+
+}  // namespace veldra

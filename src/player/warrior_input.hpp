@@ -1,0 +1,22 @@
+#pragma once
+// Player one's controls as the warriors read them: the gamepad and the
+// joystick together, every read a hold.
+#include "engine/input.hpp"
+
+namespace veldra {
+
+struct WarriorControls {
+  bool a = false, b = false, x = false;  // jump, throw, slash
+  bool left = false, right = false, up = false, down = false;
+  bool climb_up = false;       // up, or the joystick's up-left and up-right too
+  bool pad_connected = false;
+  bool pad_direction = false;  // some direction-pad direction held
+  bool pad_left = false, pad_right = false;
+  // The joystick stands centred. Only a joystick that exists can stand
+  // centred: without one this is false, so it never forces the standing pose.
+  bool joy_centred = false;
+};
+
+WarriorControls read_controls(const Input& in);
+
+}  // namespace veldra

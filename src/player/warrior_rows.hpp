@@ -1,0 +1,68 @@
+#pragma once
+// Warrior rows: everything one warrior form varies, read by the one set of
+// warrior handlers (movement.cpp). Adding a warrior is adding a row (a
+// constexpr object, in this file or the roster's own) and defining its type
+// with define_warrior(), which registers the row for that type.
+#include <array>
+#include <string_view>
+
+#include "player/objects.hpp"
+
+namespace veldra {
+
+struct WarriorSprites {
+  std::string_view stand_r, stand_l;
+  std::string_view walk_r, walk_l;
+  std::string_view jump_r, jump_l;
+  std::string_view climb;
+  std::string_view throw_r, throw_l;
+};
+
+struct WarriorRow {
+  int number;  // own object number; view 0 follows it
+  std::string_view name;
+  WarriorSprites sprites;
+  int thrown_r, thrown_l;          // thrown objects when facing right / left
+  double throw_dx, throw_dy;       // where the thrown object starts, from the warrior's origin
+  double throw_speed;
+  int throw_cooldown;              // steps of alarm 1
+  int slash_r, slash_l;            // slash forms the warrior changes into
+  double gravity;                  // in the air
+  double drop_gravity;             // right after letting go of a climb
+  double walk_step, step_up;       // px per step walking; highest step climbed while walking
+  double climb_step;
+  double jump_speed, spring_speed;
+  double fast_fall;                // a fall faster than this onto a ridden platform is halved
+  bool activates_body;             // creation activates every deactivated body instance
+  bool still_on_create;            // creation sets `still` to 1
+  bool climb_holds_first_frame;    // hanging with no direction shows the climb sprite's first frame
+};
+
+inline constexpr int kPhoenixBallR = 880;
+inline constexpr int kPhoenixBallL = 881;
+
+inline constexpr WarriorRow kMercilessRow = {
+    obj::MERCILESS, "MERCILESS",
+    {"mercilessR", "mercilessL", "mercilesswalkR", "mercilesswalkL", "mercilessflipR", "mercilessflipL",
+     "mercilessclimb", "mercilessshootR", "mercilessshootL"},
+    kPhoenixBallR, kPhoenixBallL, 0, -20, 30, 20,
+    obj::MERCILESSSLASHR, obj::MERCILESSSLASHL,
+    0.88, 0.8, 11.8, 8, 8, -20, -26, 6,
+    true, false, true,
+};
+
+// The alternate costume: the first warrior with its own sprites and slash
+// forms; its creation wakes no body and starts it standing.
+inline constexpr WarriorRow kMercilessAltRow = {
+    obj::MERCILESSALT, "MERCILESSALT",
+    {"mercilessRAlt", "mercilessLAlt", "mercilessRwalkalt", "mercilessLwalkalt", "mercilessaltflipR",
+     "mercilessaltflipL", "mercilessaltclimb", "mercilessshootRalt", "mercilessshootLalt"},
+    kPhoenixBallR, kPhoenixBallL, 0, -20, 30, 20,
+    obj::MERCILESSALTSLASHR, obj::MERCILESSALTSLASHL,
+    0.88, 0.8, 11.8, 8, 8, -20, -26, 6,
+    false, true, true,
+};
+
+inline constexpr std::array<WarriorRow, 2> kWarriorRows = {kMercilessRow, kMercilessAltRow};
+
+}  // namespace veldra

@@ -1,0 +1,29 @@
+#include "weapons/phoenix_balls.hpp"
+
+namespace veldra {
+
+namespace {
+
+void ball_create(Ctx& c) { c.w.sound.play("LAZER"); }
+void ball_step(Ctx& c) { c.w.burst(BurstKind::Smoke, BurstSize::Medium, bgr(255, 255, 128), c.self.x, c.self.y, true); }
+void ball_gone(Ctx& c) { c.w.destroy(c.self); }
+
+}  // namespace
+
+void install_phoenix_balls(Assets& assets) {
+  assets.types.define(obj::WEAPONphoenixballR, "WEAPONphoenixballR")
+      .sprite("phoenixballR")
+      .on(Ev::Create, ball_create)
+      .on(Ev::Step, ball_step)
+      .on(outside_view_event(0), ball_gone)
+      .on(Ev::Boundary, ball_gone)
+      // A ball can pass the edge between two steps without touching it, and a
+      // scene may have no view 0: wholly outside the scene, it is gone as well.
+      .on(Ev::OutsideScene, ball_gone);
+  // The left twin has no handlers of its own: it behaves as the right one mirrored.
+  assets.types.define(obj::WEAPONphoenixballL, "WEAPONphoenixballL")
+      .parent(obj::WEAPONphoenixballR)
+      .sprite("phoenixballL");
+}
+
+}  // namespace veldra

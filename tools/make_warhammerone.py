@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/WARHAMMERONE.tmj, the first stage of the Warhammer land:
+ground with a step, a jump-through platform with coins, a pit crossed by a
+moving platform, ledges, a climbing zone, a spring, a water basin with fish,
+the checkpoint flag, a raft over a river and a walking turtle.
+
+Rectangles are sprite boxes: x/y the sprite's top-left, width/height the
+sprite size times the scale (sizes from the art recipes in assets/art/)."""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "WARHAMMERONE.tmj")
+TILE = 32
+WIDTH, HEIGHT = 4000, 736
+GROUND = 608
+
+objects = []
+
+
+def put(kind, x, y, w, h):
+    objects.append({"id": len(objects) + 1, "name": "", "type": kind, "x": x, "y": y,
+                    "width": w, "height": h, "rotation": 0, "visible": True})
+
+
+def solid(x, y, w, h):
+    put("MAINFLOORSOLID", x, y, w, h)
+
+
+def coins(x, y, n, gap=40):
+    for i in range(n):
+        put("COINONE", x + i * gap, y, 16, 16)
+
+
+# Controllers first: the lives controller brings the display and the fall guard.
+put("HEALTHANDALL", 0, 0, 16, 16)
+
+# Walls at both ends so nobody walks out sideways.
+solid(0, 0, 32, GROUND)
+solid(WIDTH - 32, 0, 32, GROUND)
+
+# Start: ground, a jump-through platform with a row of coins, two 8 px steps.
+solid(0, GROUND, 1000, HEIGHT - GROUND)
+put("PLAYERDUMMY", 100 - 20, GROUND - 64, 40, 64)
+coins(160, GROUND - 40, 3)
+put("MAINFLOOR", 300, 500, 192, 32)
+coins(316, 470, 4)
+solid(560, GROUND - 8, 440, 8)
+solid(760, GROUND - 16, 240, 8)
+put("POINTSHUNDREDITEM", 880, GROUND - 48, 16, 16)
+
+# The pit: a light platform goes to and fro between its turn markers.
+put("TURNRIGHTMARK", 1000, 520, 4, 64)
+put("TURNLEFTMARK", 1188, 520, 4, 64)
+put("HMOVLIGHTFLOOR", 1012, 560, 96, 16)
+
+# Ledges, a climbing zone up to a high floor, and a spring.
+solid(1200, GROUND, 800, HEIGHT - GROUND)
+put("LEDGEFLOOR", 1300, 480, 128, 12)
+coins(1316, 450, 3)
+put("CLIMBZONE", 1600, 352, 32, GROUND - 352)
+put("MAINFLOOR", 1632, 352, 224, 32)
+coins(1660, 320, 4)
+put("EXTRALIFEITEM", 1820, 320, 16, 16)
+put("SPRINGPAD", 1920, GROUND - 16, 32, 16)
+put("LEDGEFLOORTWO", 1880, 260, 96, 12)
+put("HEALTHFULL", 1920, 228, 16, 16)
+
+# A water basin with a solid bottom and fish.
+solid(2000, 672, 400, HEIGHT - 672)
+put("GODWATERS", 2000, 560, 400, 112)
+put("TURNRIGHTMARK", 2004, 600, 4, 64)
+put("TURNLEFTMARK", 2388, 600, 4, 64)
+put("AQUAFISH", 2100, 620, 32, 16)
+put("PINKFISH", 2260, 640, 32, 16)
+coins(2120, 640, 3, 80)
+
+# The checkpoint.
+solid(2400, GROUND, 200, HEIGHT - GROUND)
+put("FLAGRED", 2500, GROUND - 64, 32, 64)
+
+# A river with a raft: the raft starts when a warrior touches it.
+put("REDWATERS", 2600, 640, 400, 96)
+put("TURNRIGHTMARK", 2590, 560, 4, 64)
+put("RIVERMOVINGFLOOR", 2600, 600, 128, 16)
+put("TURNLEFTMARK", 3300, 560, 4, 64)
+coins(2700, 560, 5, 50)
+
+# The last stretch: a turtle to ride between its markers, then a ledge.
+solid(3000, GROUND, 1000, HEIGHT - GROUND)
+put("TURNRIGHTMARK", 3096, 540, 4, 64)
+put("TURNLEFTMARK", 3700, 540, 4, 64)
+put("TURTLEGOD", 3120, GROUND - 32, 96, 32)
+put("LEDGEFLOOR", 3760, 500, 128, 12)
+put("POINTSTHOUSANDITEM", 3810, 470, 20, 16)
+
+props = [
+    {"name": "views_enabled", "type": "bool", "value": True},
+    {"name": "view_follow", "type": "string", "value": "PLAYERDUMMY"},
+    {"name": "view_w", "type": "int", "value": 640},
+    {"name": "view_h", "type": "int", "value": 480},
+    {"name": "view_hborder", "type": "int", "value": 280},
+    {"name": "view_vborder", "type": "int", "value": 200},
+]
+
+doc = {
+    "compressionlevel": -1, "width": WIDTH // TILE, "height": HEIGHT // TILE,
+    "tilewidth": TILE, "tileheight": TILE, "infinite": False, "orientation": "orthogonal",
+    "renderorder": "right-down", "tiledversion": "1.10.2", "version": "1.10", "type": "map",
+    "backgroundcolor": "#4a6a8a", "tilesets": [], "nextlayerid": 2, "nextobjectid": len(objects) + 1,
+    "layers": [{"draworder": "index", "id": 1, "name": "instances", "objects": objects,
+                "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0}],
+    "properties": props,
+}
+with open(OUT, "w") as f:
+    json.dump(doc, f, indent=1)
+    f.write("\n")
