@@ -43,7 +43,7 @@ bool enter_start_scene(Game& game, const Options& options, std::string& error) {
   std::string name = options.scene;
   if (!options.scene_file.empty()) {
     std::string problem;
-    auto def = load_scene_file(options.scene_file, problem);
+    auto def = load_scene_file(options.scene_file, game.assets, problem);
     if (!def) {
       error = problem;
       return false;

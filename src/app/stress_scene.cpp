@@ -64,7 +64,8 @@ void install_stress_types(Assets& a) {
   a.sprites.add(box("stressMarker", 8, 32, 0, 0));
   a.sprites.add(box("stressShot", 6, 6, 3, 3));
   a.sprites.add(box("stressPickup", 12, 12, 6, 6));
-  a.types.define(kFloor, "STRESSFLOOR").sprite("stressFloor").solid();
+  // Depths as a stage sets them: floors behind, pickups, walkers, shots in front.
+  a.types.define(kFloor, "STRESSFLOOR").sprite("stressFloor").solid().depth(10);
   a.types.define(kWalker, "STRESSWALKER")
       .sprite("stressWalker")
       .on(Ev::Create, walker_create)
@@ -77,11 +78,12 @@ void install_stress_types(Assets& a) {
   a.types.define(kTurnRight, "STRESSTURNRIGHT").sprite("stressMarker").visible(false);
   a.types.define(kShot, "STRESSSHOT")
       .sprite("stressShot")
+      .depth(-5)
       .on(Ev::Create, shot_create)
       .alarm(0, shot_expire)
       .collide(kTurnLeft, shot_hit_marker)
       .collide(kTurnRight, shot_hit_marker);
-  a.types.define(kPickup, "STRESSPICKUP").sprite("stressPickup");
+  a.types.define(kPickup, "STRESSPICKUP").sprite("stressPickup").depth(5);
 }
 
 void add_stress_scene(Assets& a, int instances) {

@@ -1,10 +1,28 @@
 #pragma once
 // Scene files: Tiled JSON maps (.tmj). The map's size in tiles times the
-// tile size is the scene size; every object of its object layers is a placed
-// instance whose `type` (or `class`) is the object type name; the object's
-// rectangle is the sprite's box (scale = rectangle size / sprite size) with
-// the sprite's top-left at the rectangle's top-left. Map properties set the
-// views, background layers and colour; the others are start-code parameters.
+// tile size is the scene size; every object of its object layers (group
+// layers included, in file order) is a placed instance whose `type` (or
+// `class`) is the object type name. The object's rectangle is the sprite's
+// box: scale = rectangle size / sprite size, and the sprite's top-left sits
+// at the rectangle's top-left (a point object has scale 1). Object
+// properties: `blend` (colour), `alpha`, `xscale` / `yscale` (override; a
+// negative one mirrors the sprite inside its rectangle).
+//
+// Map properties:
+//   name                       the scene's name (default: the file name)
+//   view_KEY, view3_KEY        view 0 (or view n): follow (type name or number),
+//                              x, y, w, h, port_x, port_y, port_w, port_h,
+//                              hborder, vborder, hspeed, vspeed, visible;
+//                              naming any turns the views on and shows that view
+//   views_enabled              true / false, to say it explicitly
+//   bg0_KEY ... bg7_KEY        background layers: image (sprite name), visible,
+//                              foreground, tile_h, tile_v, x, y, hspeed, vspeed,
+//                              xscale, yscale, blend, alpha
+//   background_color           colour ("#rrggbb" / "#aarrggbb" or a blue-green-red number)
+//   draw_background_color      true / false
+//   anything else              kept as text for the scene's start code
+//                              (true / false become "1" / "0")
+
 #include <optional>
 #include <string>
 #include <string_view>

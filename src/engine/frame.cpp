@@ -323,7 +323,7 @@ void World::phase_draw() {
   layers(false);
   update_draw_order();
   for (Instance* i : draw_order_) {
-    if (!live(i)) continue;
+    if (!live(i) || !i->visible) continue;
     if (assets.types[i->type].handler(Ev::Draw))
       fire(*i, Ev::Draw);
     else if (assets.sprites.valid(i->sprite))
@@ -333,25 +333,46 @@ void World::phase_draw() {
   layers(true);
 }
 
-// Deepest first, then instance order. The order is kept from frame to frame
-// and mended by insertion, which costs little while depths rarely change.
+// Deepest first, then instance order. The order holds every instance alive
+// (hidden and inactive ones are passed over when drawing) and is kept from
+// frame to frame: newcomers join at the end, and it is mended by insertion,
+// which costs little while depths rarely change.
 void World::update_draw_order() {
-  ++draw_stamp_;
-  size_t keep = 0;
-  for (Instance* i : draw_order_)
-    if (live(i) && i->visible) {
-      i->draw_stamp = draw_stamp_;
-      draw_order_[keep++] = i;
-    }
-  draw_order_.resize(keep);
-  for (Instance* i : order_)
-    if (live(i) && i->visible && i->draw_stamp != draw_stamp_) {
-      i->draw_stamp = draw_stamp_;
+  auto depth = [](const Instance* i) { return i->depth == i->depth ? i->depth : 0.0; };  // not a number: 0
+  auto before = [&](const Instance* a, const Instance* b) {
+    return depth(a) > depth(b) || (depth(a) == depth(b) && a->id < b->id);
+  };
+  size_t out_of_place = 0;
+  if (draw_order_stale_) {
+    draw_order_.clear();
+    for (Instance* i : order_)
+      if (i->alive) draw_order_.push_back(i);
+    out_of_place = draw_order_.size();
+    draw_order_stale_ = false;
+  } else {
+    size_t keep = 0;
+    for (Instance* i : draw_order_)
+      if (i->alive) {
+        if (keep > 0 && before(i, draw_order_[keep - 1])) ++out_of_place;
+        draw_order_[keep++] = i;
+      }
+    draw_order_.resize(keep);
+    // Newcomers: the instance list ends with them, in id order.
+    size_t first_new = order_.size();
+    while (first_new > 0 && order_[first_new - 1]->id > draw_seen_id_) --first_new;
+    for (size_t k = first_new; k < order_.size(); ++k) {
+      Instance* i = order_[k];
+      if (!i->alive) continue;
+      if (!draw_order_.empty() && before(i, draw_order_.back())) ++out_of_place;
       draw_order_.push_back(i);
     }
-  auto before = [](const Instance* a, const Instance* b) {
-    return a->depth > b->depth || (a->depth == b->depth && a->id < b->id);
-  };
+  }
+  draw_seen_id_ = order_.empty() ? draw_seen_id_ : std::max(draw_seen_id_, order_.back()->id);
+  if (out_of_place == 0) return;
+  if (out_of_place > 64) {  // many depths changed at once: a full sort is cheaper than mending
+    std::sort(draw_order_.begin(), draw_order_.end(), before);
+    return;
+  }
   for (size_t k = 1; k < draw_order_.size(); ++k) {
     Instance* i = draw_order_[k];
     size_t j = k;
@@ -386,6 +407,9 @@ void World::remove_dead() {
     list.erase(std::remove_if(list.begin(), list.end(), [](const Instance* i) { return !i->alive; }), list.end());
   }
   dead_types_.clear();
+  // Freed slots are taken again by new instances: the draw order lets go of them first.
+  draw_order_.erase(std::remove_if(draw_order_.begin(), draw_order_.end(), [](const Instance* i) { return !i->alive; }),
+                    draw_order_.end());
 }
 
 void World::run_frame_end() {

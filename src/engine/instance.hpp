@@ -87,39 +87,41 @@ class Motion {
   mutable bool stale_ = false;
 };
 
-// Fields are laid out hottest first: what every phase and every collision
-// test reads shares the first cache lines.
+// Fields are laid out by cache line, after what the phases read: every phase
+// reads the first line; boxes, motion and drawing the next two; alarms and
+// the grid's filing the two after. The rest is read rarely.
 struct Instance : Motion {
   int id = 0;
   int type = -1;
   bool visible = true, solid = false, persistent = false;
   bool active = true, alive = true;
   unsigned query_mark = 0;  // engine bookkeeping: the grid's last visit
+  unsigned spare = 0;       // engine bookkeeping: free for use
+
   double x = 0, y = 0;
   double xprevious = 0, yprevious = 0;
   SpriteId sprite = kNoSprite;
   SpriteId mask = kNoSprite;  // kNoSprite: the sprite is the mask
   double image_xscale = 1, image_yscale = 1;
+  double depth = 0;
 
-  // Engine bookkeeping, not game state.
-  unsigned draw_stamp = 0;
-  unsigned generation = 0;  // bumped by every change of type
-  int slot = -1;
-  int cell_x0 = 0, cell_y0 = 0, cell_x1 = -1, cell_y1 = -1;  // grid cells it is filed under
-  // While each edge of the box stays in its range, the box covers the same
-  // cells: left, right, top, bottom, each as [low, high).
+  double image_index = 0, image_speed = 1;
+  double image_angle = 0;
+  double image_alpha = 1;
+  int image_blend = 0xFFFFFF;  // blue-green-red packed
+  unsigned generation = 0;     // engine bookkeeping: bumped by every change of type
+  double gravity = 0, gravity_direction = 270, friction = 0;
+
+  std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int cell_x0 = 0, cell_y0 = 0, cell_x1 = -1, cell_y1 = -1;  // engine bookkeeping: grid cells it is filed under
+  // Engine bookkeeping: while each edge of the box stays in its range, the
+  // box covers the same cells: left, right, top, bottom, each as [low, high).
   std::array<double, 8> cell_edges{};
 
-  double depth = 0;
-  std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  double image_index = 0, image_speed = 1;
-  double gravity = 0, gravity_direction = 270, friction = 0;
-  double xstart = 0, ystart = 0;
-  double image_angle = 0;
-  int image_blend = 0xFFFFFF;  // blue-green-red packed
-  double image_alpha = 1;
   TimelineState timeline;
   PathState path;
+  double xstart = 0, ystart = 0;
+  int slot = -1;  // engine bookkeeping: place in the pool
   std::vector<std::pair<int, double>> vars;
 
   double var(int key, double fallback = 0) const {

@@ -43,14 +43,14 @@ void Registry::finalize() {
       slot = static_cast<int>(i);
     if (!by_name_.emplace(d.name, static_cast<int>(i)).second) errors << "object name " << d.name << " is defined twice\n";
   }
+  by_number_.assign(index_.size(), nullptr);
+  for (size_t n = 0; n < index_.size(); ++n)
+    if (index_[n] >= 0) by_number_[n] = &defs_[static_cast<size_t>(index_[n])];
   for (const auto& d : defs_)
     if (d.parent != kNoType && !has(d.parent))
       errors << "type " << d.name << " names an unknown parent " << d.parent << "\n";
   std::string so_far = errors.str();
   if (!so_far.empty()) throw RegistryError("object types are inconsistent:\n" + so_far);
-  by_number_.assign(index_.size(), nullptr);
-  for (size_t n = 0; n < index_.size(); ++n)
-    if (index_[n] >= 0) by_number_[n] = &defs_[static_cast<size_t>(index_[n])];
 
   // Ancestor chains, refusing cycles.
   for (auto& d : defs_) {

@@ -263,6 +263,7 @@ void World::path_start(Instance& inst, std::string_view name, double speed, Path
 }
 
 void World::drop(Instance& inst) {
+  draw_order_stale_ = true;
   grid_.unfile(inst);
   index_remove(inst);
   inst.alive = false;
@@ -291,13 +292,14 @@ Instance* World::adopt(const Instance& data) {
   *inst = data;
   inst->slot = slot;
   inst->alive = true;
-  inst->query_mark = inst->draw_stamp = 0;
+  inst->query_mark = 0;
   inst->cell_x0 = inst->cell_y0 = 0;
   inst->cell_x1 = inst->cell_y1 = -1;
   auto at = std::lower_bound(order_.begin(), order_.end(), inst,
                              [](const Instance* a, const Instance* b) { return a->id < b->id; });
   order_.insert(at, inst);
   ++order_epoch_;
+  draw_order_stale_ = true;
   index_add(*inst);
   next_id_ = std::max(next_id_, inst->id + 1);
   sync(*inst);

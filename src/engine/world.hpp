@@ -199,7 +199,8 @@ class World {
   int next_id_ = 100001;
   std::vector<int> dead_types_;
   std::vector<Instance*> draw_order_;  // kept sorted from frame to frame
-  unsigned draw_stamp_ = 0;
+  bool draw_order_stale_ = true;       // rebuilt after instances were dropped or taken in
+  int draw_seen_id_ = 0;               // the highest id the draw order has taken in
   unsigned order_epoch_ = 0;  // bumped whenever order_ is rebuilt rather than appended to
   Grid grid_;
 

@@ -559,6 +559,11 @@ std::optional<WorldSnapshot> WorldSnapshot::from_text(std::string_view text, Ass
 // ---------------------------------------------------------------------------
 
 void WorldSnapshot::apply(World& w) const {
+  // Types, sprites and timelines were looked up in the snapshot's own assets.
+  if (assets_ != &w.assets) {
+    w.say("a save read for other assets was not loaded");
+    return;
+  }
   if (!w.reset_for_load(scene_)) return;  // checked when read; the scene library never shrinks
   w.particles.clear();
   for (const Instance& i : instances_) w.adopt(i);

@@ -100,6 +100,23 @@ void spike_fall_when_below(Ctx& c) {
 }
 void spike_fall_always(Ctx& c) { c.self.set_vspeed(16); }
 
+struct Spike {
+  int number;
+  const char* name;
+  const char* sprite;
+  Handler step;
+  Handler animation_end;
+};
+
+constexpr std::array<Spike, 6> kSpikes = {{
+    {ICESPIKE, "ICESPIKE", "icespike", ice_spike_watch, nullptr},
+    {ICESPIKEFALL, "ICESPIKEFALL", "icespikefall", nullptr, ice_spike_drop},
+    {SPIKEUNDER, "SPIKEUNDER", "spikeunder", spike_under_watch, nullptr},
+    {SPIKEUNDERFALL, "SPIKEUNDERFALL", "spikeunder", spike_fall_when_below, nullptr},
+    {EMERALDSPIKEFALL, "EMERALDSPIKEFALL", "emeraldspike", spike_fall_when_below, nullptr},
+    {BUBBLESPIKEFALL, "BUBBLESPIKEFALL", "bubblespike", spike_fall_always, nullptr},
+}};
+
 // --- acid drips ---
 void dripper_create(Ctx& c) {
   c.self.image_index = c.w.rng.range(0, 28);
@@ -230,31 +247,15 @@ void install_traps(Assets& assets) {
 
   define_hands(r, std::make_index_sequence<kHands.size()>{});
 
-  // Spikes; the floor handlers come from the shatter table below.
-  TypeBuilder ice = r.define(ICESPIKE, "ICESPIKE");
-  ice.sprite("icespike").on(Ev::Step, ice_spike_watch);
-  TypeBuilder ice_fall = r.define(ICESPIKEFALL, "ICESPIKEFALL");
-  ice_fall.sprite("icespikefall").on(Ev::AnimationEnd, ice_spike_drop).on(Ev::OutsideScene, leave_unless_above);
-  TypeBuilder under = r.define(SPIKEUNDER, "SPIKEUNDER");
-  under.sprite("spikeunder").on(Ev::Step, spike_under_watch).on(Ev::OutsideScene, leave_unless_above);
-  TypeBuilder under_fall = r.define(SPIKEUNDERFALL, "SPIKEUNDERFALL");
-  under_fall.sprite("spikeunder").on(Ev::Step, spike_fall_when_below).on(Ev::OutsideScene, leave_unless_above);
-  TypeBuilder emerald = r.define(EMERALDSPIKEFALL, "EMERALDSPIKEFALL");
-  emerald.sprite("emeraldspike").on(Ev::Step, spike_fall_when_below).on(Ev::OutsideScene, leave_unless_above);
-  TypeBuilder bubble = r.define(BUBBLESPIKEFALL, "BUBBLESPIKEFALL");
-  bubble.sprite("bubblespike").on(Ev::Step, spike_fall_always).on(Ev::OutsideScene, leave_unless_above);
-  auto builder_of = [&](int spike) -> TypeBuilder& {
-    switch (spike) {
-      case ICESPIKEFALL: return ice_fall;
-      case SPIKEUNDER: return under;
-      case SPIKEUNDERFALL: return under_fall;
-      case EMERALDSPIKEFALL: return emerald;
-      default: return bubble;
-    }
-  };
-  [&]<size_t... I>(std::index_sequence<I...>) {
-    (builder_of(kShatters[I].spike).collide(kShatters[I].floor, shatter<I>), ...);
-  }(std::make_index_sequence<kShatters.size()>{});
+  // Spikes, each with the floor handlers of its shatter rows.
+  for (const Spike& spike : kSpikes) {
+    TypeBuilder b = r.define(spike.number, spike.name);
+    b.sprite(spike.sprite).on(Ev::Step, spike.step).on(Ev::AnimationEnd, spike.animation_end);
+    if (spike.number != ICESPIKE) b.on(Ev::OutsideScene, leave_unless_above);
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      ((kShatters[I].spike == spike.number ? (void)b.collide(kShatters[I].floor, shatter<I>) : (void)0), ...);
+    }(std::make_index_sequence<kShatters.size()>{});
+  }
 
   r.define(ACIDDRIPER, "ACIDDRIPER")
       .sprite("acidbloodrippy")

@@ -154,6 +154,8 @@ TEST(ShippedAssetsTest, RecipesDrawTheNamedSprites) {
       "coinone", "cointen", "coinfifty", "coinhundred", "cointwohundred", "healthfull", "extralifeitem",
       "continueitem", "pointshundreditem", "pointsfivehundreditem", "pointsthousanditem",
       "hudcoin", "hudhealth", "flagred", "flagblac", "backdropforest",
+      "mercbattleR", "mercbattleL", "mercbattlewalkR", "mercbattlewalkL", "mercbattlejumpR", "mercbattlejumpL",
+      "mercbattleswingR", "batprop", "icebreak", "ALLBLOCK",
   };
   for (const char* name : named) EXPECT_TRUE(kit.has(name)) << name;
   // The left and right twins are one another's mirror images.
@@ -163,6 +165,8 @@ TEST(ShippedAssetsTest, RecipesDrawTheNamedSprites) {
   for (int y = 0; y < r->height; ++y)
     for (int x = 0; x < r->width; ++x) ASSERT_EQ(*r->pixel(0, x, y), *l->pixel(0, r->width - 1 - x, y));
   EXPECT_EQ(kit.image("hudhealth")->frames, 4);  // one picture per health threshold
+  EXPECT_EQ(kit.image("ALLBLOCK")->frames, 8);   // one symbol a frame
+  EXPECT_EQ(kit.image("darkdruid")->frames, 15);  // started on a random frame 0 to 14
 }
 
 }  // namespace

@@ -194,6 +194,51 @@ TEST(EngineCollisions, DestroyedOrChangedInstancesTakeNoFurtherPart) {
   }
 }
 
+// A handler that carries its instance far away: the partners it meets there
+// (later in instance order) are met in the same frame, none twice.
+void meet_and_leap(Ctx& c) {
+  trace().push_back("meets " + std::to_string(c.other->id));
+  if (c.self.x < 100) {
+    c.self.x = 500;
+    c.self.y = 500;
+  }
+}
+
+TEST(EngineCollisions, AnInstanceMovedByItsHandlerMeetsWhatItReaches) {
+  test::TestWorld tw;
+  tw.sprite("box", 16, 16);
+  tw.type(kHunter, "HUNTER").sprite("box").collide(kPrey, meet_and_leap);
+  tw.type(kPrey, "PREY").sprite("box");
+  SceneDef s;
+  s.name = "LEAP";
+  s.width = 1000;
+  s.height = 1000;
+  s.instances = {test::placed("HUNTER", 0, 0), test::placed("PREY", 4, 4), test::placed("PREY", 504, 504),
+                 test::placed("PREY", 8, 8)};
+  tw.start(s);
+  trace().clear();
+  tw.run(1);
+  EXPECT_EQ(trace(), (Trace{"meets 100002", "meets 100003"}));
+}
+
+TEST(EngineCollisions, AnInstanceChangedInPlaceIsMetAsWhatItBecame) {
+  test::TestWorld tw;
+  tw.sprite("box", 16, 16);
+  tw.type(kHunter, "HUNTER").sprite("box").collide(kPrey, mark_type<"meets">);
+  tw.type(kPrey, "PREY").sprite("box");
+  tw.type(kOther, "PLAIN").sprite("box");
+  SceneDef s;
+  s.name = "CHANGED";
+  s.instances = {test::placed("HUNTER", 0, 0), test::placed("PLAIN", 4, 4)};
+  World& w = tw.start(s);
+  trace().clear();
+  tw.run(2);
+  EXPECT_TRUE(trace().empty());
+  w.change(*w.instances()[1], kPrey, false);  // same place, same box
+  tw.run(1);
+  EXPECT_EQ(trace(), (Trace{"meets:HUNTER"}));
+}
+
 TEST(EngineCollisions, ATargetDestroyedByOneHandlerMeetsNoLaterHandler) {
   test::TestWorld tw;
   tw.sprite("box", 16, 16);

@@ -57,6 +57,19 @@ TEST(EngineLifecycle, CreationRunsTheCreationHandlerAtOnceAndGivenMotionAfterIt)
   EXPECT_NE(f.w->log.back().find("999"), std::string::npos);
 }
 
+TEST(EngineLifecycle, IdsKeepGrowingAndFindLooksThemUp) {
+  Fixture f;
+  Instance* a = f.w->create(kPlain, 0, 0);
+  Instance* b = f.w->create(kPlain, 0, 0);
+  f.w->set_next_id(1);  // a numbering set too low (a load, say) never repeats an id
+  Instance* c = f.w->create(kPlain, 0, 0);
+  EXPECT_GT(c->id, b->id);
+  for (Instance* i : {a, b, c}) EXPECT_EQ(f.w->find(i->id), i);
+  EXPECT_EQ(f.w->find(b->id + 100), nullptr);
+  f.w->destroy(*b);
+  EXPECT_EQ(f.w->find(b->id), nullptr);
+}
+
 TEST(EngineLifecycle, DestroyRunsTheHandlerAtOnceAndFreesAtTheFrameEnd) {
   Fixture f;
   Instance* a = f.w->create(kThing, 10, 20);

@@ -2,6 +2,7 @@
 // drawing state, sound requests, and the random streams.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/world.hpp"
@@ -64,6 +65,27 @@ TEST(EngineDraw, DeepestFirstThenInstanceOrderAndDrawHandlersReplaceTheSprite) {
   f.w->deactivate_type(kDeep);
   f.w->step();
   EXPECT_EQ(f.drawn_xs(), (std::vector<double>{5, 7, 2, 3, 6}));
+}
+
+TEST(EngineDraw, ManyDepthsChangedAtOnceStillDrawDeepestFirst) {
+  test::TestWorld tw;
+  tw.sprite("dot", 1, 1);
+  tw.type(kMid, "DOT").sprite("dot");
+  World& w = tw.start();
+  for (int k = 0; k < 300; ++k) w.create(kMid, k, 0)->depth = k % 7;
+  w.step();
+  for (Instance* i : w.instances()) i->depth = -i->depth;  // every order reversed
+  w.instances()[5]->depth = std::nan("");                 // drawn as depth 0
+  w.step();
+  ASSERT_EQ(w.draw.cmds.size(), 300u);
+  auto depth_at = [&](double x) {
+    const Instance* i = w.instances()[static_cast<size_t>(x)];
+    return i->depth == i->depth ? i->depth : 0.0;
+  };
+  for (size_t k = 1; k < w.draw.cmds.size(); ++k) {
+    const double a = depth_at(w.draw.cmds[k - 1].x), b = depth_at(w.draw.cmds[k].x);
+    ASSERT_TRUE(a > b || (a == b && w.draw.cmds[k - 1].x < w.draw.cmds[k].x)) << k;
+  }
 }
 
 TEST(EngineDraw, DrawingColourAndAlignmentPersistFromFrameToFrame) {

@@ -251,6 +251,34 @@ INSTANTIATE_TEST_SUITE_P(WorldSnapshotBadFiles, WorldSnapshotBadFile, ::testing:
                            return n;
                          });
 
+TEST(WorldSnapshotWriting, RunawayNumbersStillGiveASaveThatLoads) {
+  test::TestWorld a;
+  World& w = build(a);
+  Instance* child = exact(w, "SAVECHILD");
+  child->x = std::numeric_limits<double>::quiet_NaN();
+  child->y = 1e12;  // fell for hours
+  child->set_components(std::numeric_limits<double>::infinity(), 0);
+  w.g.healthpone = std::numeric_limits<double>::quiet_NaN();
+  std::string text, error;
+  ASSERT_TRUE(save_world_text(w, text, error)) << error;
+  ASSERT_TRUE(WorldSnapshot::from_text(text, a.assets, error)) << error;
+  ASSERT_TRUE(load_world_text(w, text, "runaway.sav", error)) << error;
+  w.step();
+  EXPECT_EQ(exact(w, "SAVECHILD")->y, 1e9);
+  EXPECT_EQ(w.g.healthpone, 0);
+}
+
+TEST(WorldSnapshotWriting, AGameTheLoaderWouldRefuseIsNotWritten) {
+  test::TestWorld a;
+  World& w = build(a);
+  w.g.pone = 46;
+  std::string text, error;
+  EXPECT_FALSE(save_world_text(w, text, error));
+  EXPECT_NE(error.find("cannot be saved"), std::string::npos) << error;
+  EXPECT_NE(error.find("pone"), std::string::npos) << error;
+  EXPECT_TRUE(text.empty());
+}
+
 TEST(WorldSnapshotGlobals, OneTheFileLacksTakesItsStartValue) {
   test::TestWorld a;
   World& w = build(a);

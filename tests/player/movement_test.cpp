@@ -184,6 +184,24 @@ TEST(CorePlayWarrior, ClimbUpHoldAndDrop) {
   EXPECT_NEAR(s.y, 500, 1);  // fell back onto the ground
 }
 
+// A zone reaching above a floor's top lets the climber step over onto the floor.
+TEST(CorePlayWarrior, ClimbOverOntoAHighFloor) {
+  test::PlayWorld t;
+  World& w = t.play({ground(), placed("CLIMBZONE", 84, 200, 1, 300.0 / 32), placed("MAINFLOOR", 116, 300, 10, 1),
+                     body_at(100, 500)});
+  Instance& s = t.warrior();
+  t.pad().up = true;
+  for (int i = 0; i < 40 && s.y > 296; ++i) w.step();
+  t.pad().up = false;
+  t.pad().right = true;
+  for (int i = 0; i < 4; ++i) w.step();
+  t.pad().right = false;
+  for (int i = 0; i < 10; ++i) w.step();
+  EXPECT_EQ(w.g.hanged, 0);
+  EXPECT_DOUBLE_EQ(s.y, 300);
+  EXPECT_GT(s.x, 116);
+}
+
 TEST(CorePlayWarrior, ClimbingNeverEntersASolid) {
   test::PlayWorld t;
   World& w = t.play({ground(), placed("CLIMBZONE", 84, 244, 1, 8), body_at(100, 500)});

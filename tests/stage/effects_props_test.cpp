@@ -213,3 +213,65 @@ TEST(StageProps, CloudPuffsDriftOutOfStep) {
 
 }  // namespace
 }  // namespace veldra
+
+namespace veldra {
+namespace {
+
+constexpr int kRunner = 21997;  // a plain instance that runs a sequence
+
+TEST(StageSequences, BonusDropsFallFromTheTopAndTheFifthMomentStartsOverOnlyWhenNothingCameUp) {
+  test::StageFixture f;
+  for (auto [n, name] : {std::pair{stage::COINONE, "COINONE"}, {stage::EXTRALIFEITEM, "EXTRALIFEITEM"}, {stage::CONTINUEITEM, "CONTINUEITEM"}})
+    f.tw.type(n, name);
+  f.tw.type(kRunner, "RUNNER");
+  World& w = f.start(640, 100000);
+  int started_over = 0, ended = 0;
+  for (int run = 0; run < 40; ++run) {
+    Instance* runner = w.create(kRunner, 0, 0);
+    w.timeline_start(*runner, "BONUSDROPPINGS", false);
+    for (int frame = 0; frame < 200; ++frame) {
+      const int before = w.count(stage::COINONE) + w.count(stage::EXTRALIFEITEM) + w.count(stage::CONTINUEITEM);
+      const double position = runner->timeline.position;
+      f.run(1);
+      const int made = w.count(stage::COINONE) + w.count(stage::EXTRALIFEITEM) + w.count(stage::CONTINUEITEM) - before;
+      if (position == 120) {
+        EXPECT_EQ(runner->timeline.position == 0, made == 0);
+        (made == 0 ? started_over : ended) += 1;
+        break;
+      }
+    }
+    w.destroy(*runner);
+  }
+  EXPECT_GT(started_over, 0);
+  EXPECT_GT(ended, 0);
+  w.for_each(stage::COINONE, [](Instance& coin) {
+    EXPECT_EQ(coin.vspeed(), 16);
+    EXPECT_GE(coin.xstart, 0);
+    EXPECT_LT(coin.xstart, 640);
+    EXPECT_EQ(coin.ystart, 0);
+  });
+}
+
+TEST(StageSequences, RubbleFallsFromTheTopAcrossTheStage) {
+  test::StageFixture f;
+  f.tw.type(kRunner, "RUNNER");
+  World& w = f.start(1280, 2000);
+  Instance* runner = w.create(kRunner, 0, 0);
+  w.timeline_start(*runner, "RUBBLEFALL", false);
+  f.run(61);
+  for (int type : {stage::ARUBBLE, stage::BRUBBLE, stage::CRUBBLE}) {
+    EXPECT_EQ(w.count(type), 3);
+    w.for_each(type, [](Instance& r) {
+      EXPECT_GE(r.xstart, 40);
+      EXPECT_LE(r.xstart, 1240);
+      EXPECT_EQ(r.ystart, 0);
+    });
+  }
+  w.for_each(stage::ARUBBLE, [](Instance& r) {
+    EXPECT_GE(r.vspeed(), 16);
+    EXPECT_LE(r.vspeed(), 20);
+  });
+}
+
+}  // namespace
+}  // namespace veldra

@@ -124,7 +124,6 @@ class SdlBackend : public Backend {
     draw_->render(w);
     text_->end_frame();
     video_.present();
-    say_all(draw_->problems);
   }
 
   bool screenshot(World& w, const std::string& png_path, std::string& error) override {

@@ -134,7 +134,7 @@ void SdlDraw::command(World& w, const DrawCmd& c, const View& v) {
 void SdlDraw::sprite(World& w, const DrawCmd& c) {
   if (c.xscale == 0 || c.yscale == 0 || c.alpha <= 0) return;
   const SpriteTable& table = w.assets.sprites;
-  const SdlSprites::Tex& t = sprites_.get(table, c.sprite, problems);
+  const SdlSprites::Tex& t = sprites_.get(table, c.sprite);
   if (!t.texture) return;
   const SpriteInfo& info = table[c.sprite];
   const int f = frame_of(c.frame, t.frames);
@@ -167,7 +167,7 @@ void SdlDraw::sprite(World& w, const DrawCmd& c) {
 
 void SdlDraw::background(World& w, const DrawCmd& c, const View& v) {
   const SpriteTable& table = w.assets.sprites;
-  const SdlSprites::Tex& t = sprites_.get(table, c.sprite, problems);
+  const SdlSprites::Tex& t = sprites_.get(table, c.sprite);
   if (!t.texture || c.alpha <= 0) return;
   const SpriteInfo& info = table[c.sprite];
   const double tw = info.width * std::abs(c.xscale), th = info.height * std::abs(c.yscale);

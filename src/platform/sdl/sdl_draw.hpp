@@ -19,8 +19,6 @@ class SdlDraw {
   SdlDraw(SDL_Renderer* renderer, SpriteKit& kit, SdlText& text) : r_(renderer), sprites_(renderer, kit), text_(text) {}
 
   void render(World& w);
-  // Problems met while drawing (a bad PNG), each once; the caller prints them.
-  std::vector<std::string> problems;
 
  private:
   // Scene to screen for the view being drawn.

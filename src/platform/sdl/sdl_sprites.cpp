@@ -11,7 +11,7 @@ SdlSprites::~SdlSprites() {
     if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-const SdlSprites::Tex& SdlSprites::get(const SpriteTable& table, SpriteId id, std::vector<std::string>& log) {
+const SdlSprites::Tex& SdlSprites::get(const SpriteTable& table, SpriteId id) {
   static const Tex kNone;
   if (!table.valid(id)) return kNone;
   const size_t i = static_cast<size_t>(id);
@@ -20,53 +20,51 @@ const SdlSprites::Tex& SdlSprites::get(const SpriteTable& table, SpriteId id, st
     made_.resize(table.size());
   }
   if (!made_[i]) {
-    by_id_[i] = make(table[id], log);
+    by_id_[i] = make(table[id]);
     made_[i] = true;
   }
   return by_id_[i];
 }
 
-SdlSprites::Tex SdlSprites::make(const SpriteInfo& info, std::vector<std::string>&) {
+SdlSprites::Tex SdlSprites::make(const SpriteInfo& info) {
   Tex t;
-  {
-    // The kit gives the recipe's pixels, or an artist's PNG that replaces them.
-    const SpriteImage* img = kit_.image(info.name);
-    if (!img) {
-      img = &kit_.placeholder(info.name, info.width, info.height);
-      t.placeholder = true;
+  // The kit gives the recipe's pixels, or an artist's PNG that replaces them.
+  const SpriteImage* img = kit_.image(info.name);
+  if (!img) {
+    img = &kit_.placeholder(info.name, info.width, info.height);
+    t.placeholder = true;
+  }
+  if (!img->rgba.empty() && img->rgba.size() >= size_t(img->stride()) * size_t(img->height)) {
+    t.frames = std::max(1, img->frames);
+    t.frame_w = std::max(1, img->width);
+    t.frame_h = std::max(1, img->height);
+    // A strip wider than the renderer allows wraps into rows of frames.
+    SDL_RendererInfo ri{};
+    SDL_GetRendererInfo(renderer_, &ri);
+    const int max_w = ri.max_texture_width > 0 ? ri.max_texture_width : 1 << 30;
+    t.columns = std::clamp(max_w / t.frame_w, 1, t.frames);
+    const int rows = (t.frames + t.columns - 1) / t.columns;
+    const int tex_w = t.columns * t.frame_w, tex_h = rows * t.frame_h;
+    const uint32_t* pixels = img->rgba.data();
+    if (rows > 1) {
+      grid_.assign(static_cast<size_t>(tex_w) * static_cast<size_t>(tex_h), 0);
+      for (int f = 0; f < t.frames; ++f)
+        for (int y = 0; y < t.frame_h; ++y) {
+          const uint32_t* from = pixels + static_cast<size_t>(y) * img->stride() + static_cast<size_t>(f) * t.frame_w;
+          uint32_t* to = grid_.data() + static_cast<size_t>((f / t.columns) * t.frame_h + y) * tex_w +
+                         static_cast<size_t>(f % t.columns) * t.frame_w;
+          std::copy(from, from + t.frame_w, to);
+        }
+      pixels = grid_.data();
     }
-    if (!img->rgba.empty() && img->rgba.size() >= size_t(img->stride()) * size_t(img->height)) {
-      t.frames = std::max(1, img->frames);
-      t.frame_w = std::max(1, img->width);
-      t.frame_h = std::max(1, img->height);
-      // A strip wider than the renderer allows wraps into rows of frames.
-      SDL_RendererInfo ri{};
-      SDL_GetRendererInfo(renderer_, &ri);
-      const int max_w = ri.max_texture_width > 0 ? ri.max_texture_width : 1 << 30;
-      t.columns = std::clamp(max_w / t.frame_w, 1, t.frames);
-      const int rows = (t.frames + t.columns - 1) / t.columns;
-      const int tex_w = t.columns * t.frame_w, tex_h = rows * t.frame_h;
-      const uint32_t* pixels = img->rgba.data();
-      if (rows > 1) {
-        grid_.assign(static_cast<size_t>(tex_w) * static_cast<size_t>(tex_h), 0);
-        for (int f = 0; f < t.frames; ++f)
-          for (int y = 0; y < t.frame_h; ++y) {
-            const uint32_t* from = pixels + static_cast<size_t>(y) * img->stride() + static_cast<size_t>(f) * t.frame_w;
-            uint32_t* to = grid_.data() + static_cast<size_t>((f / t.columns) * t.frame_h + y) * tex_w +
-                           static_cast<size_t>(f % t.columns) * t.frame_w;
-            std::copy(from, from + t.frame_w, to);
-          }
-        pixels = grid_.data();
-      }
-      // 0xRRGGBBAA words are SDL's RGBA8888.
-      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), tex_w, tex_h, 32, tex_w * 4,
-                                                          SDL_PIXELFORMAT_RGBA8888);
-      if (s) {
-        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_FreeSurface(s);
-      }
-      if (!grid_.empty()) std::vector<uint32_t>().swap(grid_);
+    // 0xRRGGBBAA words are SDL's RGBA8888.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), tex_w, tex_h, 32, tex_w * 4,
+                                                        SDL_PIXELFORMAT_RGBA8888);
+    if (s) {
+      t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
     }
+    if (!grid_.empty()) std::vector<uint32_t>().swap(grid_);
   }
   if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return t;

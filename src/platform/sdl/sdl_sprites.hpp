@@ -27,10 +27,10 @@ class SdlSprites {
     bool placeholder = false;                  // no art: drawn as a magenta box
   };
   // The texture of a sprite of the table.
-  const Tex& get(const SpriteTable& table, SpriteId id, std::vector<std::string>& log);
+  const Tex& get(const SpriteTable& table, SpriteId id);
 
  private:
-  Tex make(const SpriteInfo& info, std::vector<std::string>& log);
+  Tex make(const SpriteInfo& info);
   SDL_Renderer* renderer_;
   SpriteKit& kit_;
   std::vector<Tex> by_id_;
