@@ -5,6 +5,8 @@
 #include "app/subsystems.hpp"
 #include "assets/load_assets.hpp"
 #include "assets/scene_file.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/save_files.hpp"
 
 namespace veldra {
 
@@ -35,6 +37,7 @@ std::unique_ptr<Game> make_game(const Options& options, const std::string& asset
   }
   load_assets(game->assets, assets_dir, game->problems);
   game->world = std::make_unique<World>(game->assets, options.seed);
+  set_save_folder(save_folder_in(data_folder(options)));
   return game;
 }
 

@@ -9,18 +9,21 @@
 #include "app/input_script.hpp"
 #include "app/save_options.hpp"
 #include "app/state_dump.hpp"
+#include "platform/input_recorder.hpp"
 
 namespace veldra {
 
 namespace {
 
 // One logic frame with the input of that frame.
-void run_frame(Game& game, const Options& options, std::optional<InputScript>& script, const Input* live) {
+void run_frame(Game& game, const Options& options, std::optional<InputScript>& script, const Input* live,
+               InputRecorder* recorder) {
   World& w = *game.world;
   Input previous = w.input;
   Input next = live ? *live : Input{};
   if (!live) next.pad[0].connected = true;  // headless: the player's controller is there
   if (script) script->apply(w.frame + 1, next);
+  if (recorder) recorder->record(w.frame + 1, next);
   next.derive_edges(previous);
   w.input = next;
   w.step();
@@ -39,7 +42,8 @@ bool apply_sets(World& w, const Options& options, std::string& error) {
   return true;
 }
 
-int run_windowed(Game& game, const Options& options, std::optional<InputScript>& script, Backend& backend) {
+int run_windowed(Game& game, const Options& options, std::optional<InputScript>& script, InputRecorder* recorder,
+                 Backend& backend) {
   World& w = *game.world;
   const double dt = 1.0 / std::max(1.0, backend.logic_rate());
   double last = backend.seconds(), behind = 0;
@@ -50,7 +54,7 @@ int run_windowed(Game& game, const Options& options, std::optional<InputScript>&
     behind += std::min(now - last, 0.25);  // after a stall, catch up a little, never spiral
     last = now;
     while (behind >= dt && !w.game_ended) {
-      run_frame(game, options, script, &live);
+      run_frame(game, options, script, &live, recorder);
       backend.play_sounds(w.sound);
       behind -= dt;
       for (const auto& [frame, file] : options.screenshots)
@@ -109,19 +113,28 @@ int run_main(int argc, char** argv, BackendFactory windowed) {
     return 2;
   }
   apply_load_option(*game, *options);
+  InputRecorder recorder;
+  InputRecorder* recording = nullptr;
+  if (!options->record_file.empty()) {
+    if (!recorder.open(options->record_file, error)) {
+      std::cerr << "veldra: " << error << "\n";
+      return 2;
+    }
+    recording = &recorder;
+  }
 
   int status = 0;
   if (options->headless || !windowed) {
     if (!options->headless) std::cerr << "veldra: this build has no display; running headless\n";
     long long frames = options->frames < 0 ? 1 : options->frames;
-    for (long long f = 0; f < frames && !w.game_ended; ++f) run_frame(*game, *options, script, nullptr);
+    for (long long f = 0; f < frames && !w.game_ended; ++f) run_frame(*game, *options, script, nullptr, recording);
   } else {
     auto backend = windowed(*game, *options, error);
     if (!backend) {
       std::cerr << "veldra: " << error << "\n";
       return 1;
     }
-    status = run_windowed(*game, *options, script, *backend);
+    status = run_windowed(*game, *options, script, recording, *backend);
   }
   if (!options->dump_file.empty() && !write_state_dump(w, options->dump_file, error)) {
     std::cerr << "veldra: " << error << "\n";

@@ -3,13 +3,11 @@
 #include <iostream>
 
 #include "engine/world_snapshot.hpp"
-#include "platform/data_folder.hpp"
 #include "platform/save_files.hpp"
 
 namespace veldra {
 
 void apply_load_option(Game& game, const Options& options) {
-  set_save_folder(save_folder_in(data_folder(options)));
   if (options.load_file.empty()) return;
   // The player named this file on the command line; it is still checked like any save.
   std::string text, error;

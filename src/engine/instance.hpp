@@ -96,7 +96,6 @@ struct Instance : Motion {
   bool visible = true, solid = false, persistent = false;
   bool active = true, alive = true;
   unsigned query_mark = 0;  // engine bookkeeping: the grid's last visit
-  unsigned spare = 0;       // engine bookkeeping: free for use
 
   double x = 0, y = 0;
   double xprevious = 0, yprevious = 0;

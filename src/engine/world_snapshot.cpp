@@ -245,7 +245,9 @@ struct SnapshotReader {
     } else if (v.is_number_float()) {
       double d = number_value(v, key);
       if (d != std::floor(d)) refuse("\"" + key + "\" is not a whole number");
-      if (d < static_cast<double>(lo) || d > static_cast<double>(hi)) refuse("\"" + key + "\" is out of range");
+      // 2^63 itself rounds into range as a double but not as a whole number.
+      if (std::fabs(d) >= 9223372036854775808.0 || d < static_cast<double>(lo) || d > static_cast<double>(hi))
+        refuse("\"" + key + "\" is out of range");
       n = static_cast<long long>(d);
     } else {
       refuse("\"" + key + "\" is not a number");

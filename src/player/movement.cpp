@@ -13,12 +13,11 @@
 #include "player/warrior.hpp"
 #include "player/warrior_input.hpp"
 #include "stage/floor_objects.hpp"
+#include "stage/objects.hpp"
 
 namespace veldra {
 
 namespace {
-
-constexpr double kWarriorDepth = -10;  // in front of floors, platforms and zones
 
 // Rows by type number; the same for every world, as rows are static data.
 std::vector<const WarriorRow*>& rows_by_type() {
@@ -55,6 +54,16 @@ std::string_view facing(const GameState& g, std::string_view right, std::string_
 
 // ---- creation ----
 
+// The rest position a quake's end puts view 0's port back to. While a quake
+// shakes the port it is not at rest, so a form created then (a slash ending
+// mid-quake) keeps the stored rest position: taking the shaken one would
+// leave the screen off-centre for good once the quake ends.
+void store_shake_rest(World& w) {
+  if (w.exists(stage::CONTROLQUAKE)) return;
+  w.g.defaultshake_x = w.views[0].port_x;
+  w.g.defaultshake_y = w.views[0].port_y;
+}
+
 void warrior_create(Ctx& c) {
   const WarriorRow& r = row_of(c.self);
   if (r.activates_body) c.w.activate_type(obj::PLAYERDUMMY);
@@ -65,8 +74,7 @@ void warrior_create(Ctx& c) {
   if (r.still_on_create) g.still = 1;
   c.w.views[0].follow = r.number;
   c.self.gravity_direction = 270;
-  g.defaultshake_x = c.w.views[0].port_x;
-  g.defaultshake_y = c.w.views[0].port_y;
+  store_shake_rest(c.w);
 }
 
 // ---- begin step: water entry, seen one step after the contact ----

@@ -6,6 +6,9 @@
 
 namespace veldra {
 
+// Warrior forms and their slash forms stand in front of floors, platforms and zones.
+inline constexpr double kWarriorDepth = -10;
+
 // Defines the warrior type of a row, a child of PLAYERDUMMY with the warrior
 // handlers (movement.cpp), and registers the row for that type. The row must
 // outlive the game (a constexpr or static object).

@@ -235,15 +235,8 @@ void install_traps(Assets& assets) {
   Registry& r = assets.types;
   r.define(BATFENCE1, "BATFENCE1").sprite("batfence").on(Ev::Create, fence_arm).alarm(0, fence_start);
   r.define(BATFENCEANIM, "BATFENCEANIM").sprite("batfenceanim").on(Ev::AnimationEnd, fence_discharge);
-  // The spark is also listed among the floors' zones; whichever folder
-  // defines it, it goes at the end of its animation.
-  bool spark_defined = false;
-  for (const TypeDef& d : r.all())
-    if (d.number == ELECTRIC) {
-      TypeBuilder(const_cast<TypeDef&>(d)).on(Ev::AnimationEnd, destroy_self);
-      spark_defined = true;
-    }
-  if (!spark_defined) r.define(ELECTRIC, "ELECTRIC").sprite("electricspark").on(Ev::AnimationEnd, destroy_self);
+  // The spark a fence throws goes at the end of its animation.
+  r.define(ELECTRIC, "ELECTRIC").sprite("electricspark").on(Ev::AnimationEnd, destroy_self);
 
   define_hands(r, std::make_index_sequence<kHands.size()>{});
 

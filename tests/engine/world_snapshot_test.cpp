@@ -181,6 +181,7 @@ const BadSave kBadSaves[] = {
      "damaged"},
     {"score as real", [](json& j) { j["score"] = 1.5; }, nullptr, "\"score\" is not a whole number"},
     {"score beyond 64 bits", [](json& j) { j["score"] = 18446744073709551615ull; }, nullptr, "out of range"},
+    {"frame 2^63 as a real", [](json& j) { j["frame"] = 9223372036854775808.0; }, nullptr, "\"frame\" is out of range"},
     {"negative frame", [](json& j) { j["frame"] = -3; }, nullptr, "\"frame\" is out of range"},
     {"bad random state", [](json& j) { j["random"]["logic"] = "xyz"; }, nullptr, "not a hex number"},
     {"seven views", [](json& j) { j["views"].erase(0); }, nullptr, "\"views\" holds 7 entries"},

@@ -73,7 +73,9 @@ SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second.chunk ? &it->second : nullptr;
   Clip& c = clips_[name];  // remembered even when empty, so a missing sound is told once
   std::string key = name;
-  if (!bank_.has(key) && !name.empty() && std::all_of(name.begin(), name.end(), ::isdigit) && name.size() < 9)
+  const bool number = !name.empty() && name.size() < 9 &&
+                      std::all_of(name.begin(), name.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; });
+  if (!bank_.has(key) && number)
     if (auto n = bank_.name_of_number(std::stoi(name))) key = *n;  // a sound known by number
   c.song = bank_.is_song(key);
   if (auto file = bank_.override_file(key)) {

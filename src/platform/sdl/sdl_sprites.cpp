@@ -46,16 +46,17 @@ SdlSprites::Tex SdlSprites::make(const SpriteInfo& info) {
     const int rows = (t.frames + t.columns - 1) / t.columns;
     const int tex_w = t.columns * t.frame_w, tex_h = rows * t.frame_h;
     const uint32_t* pixels = img->rgba.data();
+    std::vector<uint32_t> grid;
     if (rows > 1) {
-      grid_.assign(static_cast<size_t>(tex_w) * static_cast<size_t>(tex_h), 0);
+      grid.assign(static_cast<size_t>(tex_w) * static_cast<size_t>(tex_h), 0);
       for (int f = 0; f < t.frames; ++f)
         for (int y = 0; y < t.frame_h; ++y) {
           const uint32_t* from = pixels + static_cast<size_t>(y) * img->stride() + static_cast<size_t>(f) * t.frame_w;
-          uint32_t* to = grid_.data() + static_cast<size_t>((f / t.columns) * t.frame_h + y) * tex_w +
+          uint32_t* to = grid.data() + static_cast<size_t>((f / t.columns) * t.frame_h + y) * tex_w +
                          static_cast<size_t>(f % t.columns) * t.frame_w;
           std::copy(from, from + t.frame_w, to);
         }
-      pixels = grid_.data();
+      pixels = grid.data();
     }
     // 0xRRGGBBAA words are SDL's RGBA8888.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), tex_w, tex_h, 32, tex_w * 4,
@@ -64,7 +65,6 @@ SdlSprites::Tex SdlSprites::make(const SpriteInfo& info) {
       t.texture = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
     }
-    if (!grid_.empty()) std::vector<uint32_t>().swap(grid_);
   }
   if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return t;

@@ -35,7 +35,6 @@ class SdlSprites {
   SpriteKit& kit_;
   std::vector<Tex> by_id_;
   std::vector<bool> made_;
-  std::vector<uint32_t> grid_;  // scratch for strips wider than a texture may be
 };
 
 // The kit's PNG decoder: a PNG file as 0xRRGGBBAA pixels.

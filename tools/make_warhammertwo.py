@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/WARHAMMERTWO.tmj, the second stage of the Warhammer land.
+
+The castle approach (x 0-3900, ground top 896): falling spikes, an acid
+dripper, a smash block to jump, barrels, a vase, a quake zone, embers, a fire
+spinner and a charged fence. Stairs climb to the high road (ground top 860),
+which runs with two pits and coin ledges to the checkpoint flag; the
+checkpoint itself is at (9420, 860), where the warrior stands on the road.
+Past it a charged fence guards a block before the last pit.
+
+Rectangles are sprite boxes: x/y the sprite's top-left, width/height the
+sprite size times the scale (sizes from the art recipes in assets/art/)."""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "WARHAMMERTWO.tmj")
+TILE = 32
+WIDTH, HEIGHT = 10560, 960
+LOW = 896   # ground top of the castle approach
+HIGH = 860  # ground top of the high road; the checkpoint stands on it
+
+objects = []
+
+
+def put(kind, x, y, w, h):
+    objects.append({"id": len(objects) + 1, "name": "", "type": kind, "x": x, "y": y,
+                    "width": w, "height": h, "rotation": 0, "visible": True})
+
+
+def solid(x, y, w, h):
+    put("MAINFLOORSOLID", x, y, w, h)
+
+
+def ground(x0, x1, top):
+    solid(x0, top, x1 - x0, HEIGHT - top)
+
+
+def coins(x, y, n, gap=40):
+    """A row of coins whose bottoms are at y (coins are 16 px boxes)."""
+    for i in range(n):
+        put("COINONE", x + i * gap, y - 16, 16, 16)
+
+
+def item(kind, cx, bottom, w=16, h=16):
+    put(kind, cx - w // 2, bottom - h, w, h)
+
+
+# Backdrop and music draw nothing of their own sprite: anywhere will do.
+put("WARHAMMERCASTLEBACK", 0, 0, 32, 32)
+put("WARHAMMERMUS", 32, 0, 32, 32)
+
+# Walls at both ends.
+solid(0, 0, 16, LOW)
+solid(WIDTH - 16, 0, 16, HIGH)
+
+# --- the castle approach ---
+ground(0, 3904, LOW)
+put("PLAYERDUMMY", 96 - 20, LOW - 64, 40, 64)
+# The lives controller comes after the body it watches.
+put("HEALTHANDALL", 64, 0, 16, 16)
+put("MAINFLOOR", 320, 736, 192, 32)
+coins(352, 736, 4)
+solid(640, 608, 160, 32)
+put("ICESPIKE", 712, 640, 16, 32)
+solid(960, 624, 128, 32)
+put("SPIKEUNDER", 1012, 656, 32, 16)
+put("UNDERSPIKEFLOOR", 996, 880, 64, 16)
+solid(1180, 520, 96, 32)
+put("ACIDDRIPER", 1212, 552, 32, 8)
+put("SMASHSTOPMARK", 1440, 790, 64, 16)
+put("SMASHBLOCK", 1440, 800, 64, 64)
+put("TURNLEFTMARK", 1440, 880, 64, 8)
+put("OILDEBARREL", 1760, 864, 24, 32)
+put("OILDEBARREL", 1760, 700, 24, 32)
+put("CHEMDBARREL", 1820, 864, 24, 32)
+put("TNTBOMB", 1960, 872, 24, 24)
+put("MAINFLOOR", 2080, 736, 160, 32)
+put("WRAPBLOCK", 2140, 684, 32, 32)
+coins(2096, 736, 2, 96)
+put("ANCIENTVASE", 2300, 864, 24, 32)
+put("QUAKEMAKER", 2480, 640, 64, 256)
+put("POPPEREMBERS", 2760, 880, 8, 8)
+put("FIRESPINNER", 2920, 760, 96, 96)
+put("BATFENCE1", 3240, 832, 32, 64)
+put("MAINFLOOR", 3400, 736, 192, 32)
+coins(3420, 736, 4)
+item("POINTSHUNDREDITEM", 3560, 700)
+
+# Stairs of 8 px (the warrior steps up 8 px while walking) to the high road.
+for i, top in enumerate((888, 880, 872, 864)):
+    ground(3904 + 32 * i, 3936 + 32 * i, top)
+
+# --- the high road ---
+ground(4032, 5600, HIGH)
+coins(4200, HIGH, 6)
+put("MAINFLOOR", 4600, 700, 192, 32)
+coins(4620, 700, 4)
+item("POINTSFIVEHUNDREDITEM", 4900, HIGH)
+put("LEDGEFLOOR", 5200, 680, 128, 12)
+item("HEALTHFULL", 5264, 680)
+
+# First pit (160 px): a jump.
+ground(5760, 7400, HIGH)
+coins(5800, HIGH, 5)
+put("MAINFLOOR", 6200, 700, 192, 32)
+put("ACIDDRIPER", 6280, 732, 32, 8)
+put("BATFENCE1", 6700, 620, 32, 64)
+put("LEDGEFLOOR", 6660, 684, 128, 12)
+item("POINTSTHOUSANDITEM", 6740, 640, 20, 16)
+coins(7000, HIGH, 5)
+
+# Second pit (160 px): a jump.
+ground(7560, 9776, HIGH)
+# A spring on a platform throws a climber up to a ledge with a life.
+put("MAINFLOOR", 7800, 700, 192, 32)
+coins(7820, 700, 2)
+put("SPRINGPAD", 7920, 700 - 16, 32, 16)
+put("LEDGEFLOORTWO", 7888, 420, 96, 12)
+item("EXTRALIFEITEM", 7936, 420)
+put("ANCIENTVASE", 8200, HIGH - 32, 24, 32)
+coins(8400, HIGH, 6)
+
+# The checkpoint flag, a little before the checkpoint point (9420, 860).
+put("FLAGRED", 9300, HIGH - 64, 32, 64)
+coins(9440, HIGH, 4)
+
+# Past the checkpoint: a charged fence before a block, then the last pit.
+put("BATFENCE1", 9696, HIGH - 64, 32, 64)
+solid(9712, HIGH - 48, 64, 48)
+ground(9936, WIDTH, HIGH)
+put("MAINFLOOR", 10100, 700, 192, 32)
+item("POINTSTHOUSANDITEM", 10196, 700, 20, 16)
+coins(10300, HIGH, 5)
+
+props = [
+    {"name": "view_follow", "type": "string", "value": "PLAYERDUMMY"},
+    {"name": "view_w", "type": "int", "value": 640},
+    {"name": "view_h", "type": "int", "value": 480},
+    {"name": "view_hborder", "type": "int", "value": 300},
+    {"name": "view_vborder", "type": "int", "value": 200},
+    {"name": "views_enabled", "type": "bool", "value": True},
+    {"name": "background_color", "type": "color", "value": "#ff1a1428"},
+]
+
+doc = {
+    "compressionlevel": -1, "width": WIDTH // TILE, "height": HEIGHT // TILE,
+    "tilewidth": TILE, "tileheight": TILE, "infinite": False, "orientation": "orthogonal",
+    "renderorder": "right-down", "tiledversion": "1.10.2", "version": "1.10", "type": "map",
+    "backgroundcolor": "#1a1428", "tilesets": [], "nextlayerid": 2, "nextobjectid": len(objects) + 1,
+    "layers": [{"draworder": "index", "id": 1, "name": "instances", "objects": objects,
+                "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0}],
+    "properties": props,
+}
+with open(OUT, "w") as f:
+    json.dump(doc, f, indent=1)
+    f.write("\n")
