@@ -2,7 +2,10 @@
 """Writes assets/scenes/WARHAMMERONE.tmj, the first stage of the Warhammer land:
 ground with a step, a jump-through platform with coins, a pit crossed by a
 moving platform, ledges, a climbing zone, a spring, a water basin with fish,
-the checkpoint flag, a raft over a river and a walking turtle.
+a raft over a river and a walking turtle, with pickups of every kind and a few
+hazards. The stage has no checkpoint point, so it has no checkpoint flag: the
+flag sets the game-wide checkpoint, and the next stage would then start at
+its own checkpoint.
 
 Rectangles are sprite boxes: x/y the sprite's top-left, width/height the
 sprite size times the scale (sizes from the art recipes in assets/art/)."""
@@ -31,8 +34,9 @@ def coins(x, y, n, gap=40):
         put("COINONE", x + i * gap, y, 16, 16)
 
 
-# Controllers first: the lives controller brings the display and the fall guard.
-put("HEALTHANDALL", 0, 0, 16, 16)
+# Backdrop and music draw nothing of their own sprite: anywhere will do.
+put("WARHAMMERBACK", 0, 0, 32, 32)
+put("WARHAMMERMUS", 32, 0, 32, 32)
 
 # Walls at both ends so nobody walks out sideways.
 solid(0, 0, 32, GROUND)
@@ -41,12 +45,20 @@ solid(WIDTH - 32, 0, 32, GROUND)
 # Start: ground, a jump-through platform with a row of coins, two 8 px steps.
 solid(0, GROUND, 1000, HEIGHT - GROUND)
 put("PLAYERDUMMY", 100 - 20, GROUND - 64, 40, 64)
+# The lives controller comes after the body it watches.
+put("HEALTHANDALL", 64, 0, 16, 16)
 coins(160, GROUND - 40, 3)
 put("MAINFLOOR", 300, 500, 192, 32)
 coins(316, 470, 4)
 solid(560, GROUND - 8, 440, 8)
 solid(760, GROUND - 16, 240, 8)
-put("POINTSHUNDREDITEM", 880, GROUND - 48, 16, 16)
+# On the steps, one of each coin, points, a continue and a life, hovering 8 px.
+for i, kind in enumerate(("COINTEN", "COINFIFTY", "COINHUNDRED", "COINTWOHUNDRED")):
+    put(kind, 600 + 40 * i, GROUND - 8 - 24, 16, 16)
+put("POINTSFIVEHUNDREDITEM", 800, GROUND - 16 - 24, 16, 16)
+put("CONTINUEITEM", 840, GROUND - 16 - 24, 16, 16)
+put("POINTSHUNDREDITEM", 880, GROUND - 16 - 24, 16, 16)
+put("EXTRALIFEITEM", 920, GROUND - 16 - 24, 16, 16)
 
 # The pit: a light platform goes to and fro between its turn markers.
 put("TURNRIGHTMARK", 1000, 520, 4, 64)
@@ -57,11 +69,14 @@ put("HMOVLIGHTFLOOR", 1012, 560, 96, 16)
 solid(1200, GROUND, 800, HEIGHT - GROUND)
 put("LEDGEFLOOR", 1300, 480, 128, 12)
 coins(1316, 450, 3)
+# An icicle under the ledge drops on whoever walks below.
+put("ICESPIKE", 1356, 492, 16, 32)
 # The zone reaches above the high floor, so a climber can step over onto it.
 put("CLIMBZONE", 1600, 288, 32, GROUND - 288)
 put("MAINFLOOR", 1632, 352, 224, 32)
 coins(1660, 320, 4)
-put("EXTRALIFEITEM", 1820, 320, 16, 16)
+put("ITEMSRANDOM", 1760, 320, 16, 16)
+put("POINTSFIVEHUNDREDITEM", 1820, 320, 16, 16)
 put("SPRINGPAD", 1920, GROUND - 16, 32, 16)
 put("LEDGEFLOORTWO", 1880, 260, 96, 12)
 put("HEALTHFULL", 1920, 228, 16, 16)
@@ -74,10 +89,12 @@ put("TURNLEFTMARK", 2388, 600, 4, 64)
 put("AQUAFISH", 2100, 620, 32, 16)
 put("PINKFISH", 2260, 640, 32, 16)
 coins(2120, 640, 3, 80)
+# A pale orb above the basin: an ornament, nothing takes it.
+put("LIFEORB", 2192, 480, 16, 16)
 
-# The checkpoint.
+# Dry land between the waters, with a fire popper to stomp.
 solid(2400, GROUND, 200, HEIGHT - GROUND)
-put("FLAGRED", 2500, GROUND - 64, 32, 64)
+put("FIREPOPPERUP", 2500, GROUND - 24, 16, 24)
 
 # A river with a raft: the raft starts when a warrior touches it.
 put("REDWATERS", 2600, 640, 400, 96)
@@ -91,6 +108,9 @@ solid(3000, GROUND, 1000, HEIGHT - GROUND)
 put("TURNRIGHTMARK", 3096, 540, 4, 64)
 put("TURNLEFTMARK", 3700, 540, 4, 64)
 put("TURTLEGOD", 3120, GROUND - 32, 96, 32)
+# A charged fence on the turtle's way, and a grasping hand past it to jump.
+put("BATFENCE1", 3400, GROUND - 64, 32, 64)
+put("GRASSHANDR", 3740 - 16, GROUND - 48, 32, 48)
 put("LEDGEFLOOR", 3760, 500, 128, 12)
 put("POINTSTHOUSANDITEM", 3810, 470, 20, 16)
 

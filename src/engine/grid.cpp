@@ -20,6 +20,7 @@ void Grid::file(Instance& inst, const Box& box) {
   cell_range(box, x0, y0, x1, y1);
   if (x0 == inst.cell_x0 && y0 == inst.cell_y0 && x1 == inst.cell_x1 && y1 == inst.cell_y1) return;
   unfile(inst);
+  inst.query_mark = 0;  // marks count from the last wrap: see next_mark()
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       cells_[static_cast<size_t>(y * cols_ + x)].push_back(&inst);

@@ -55,6 +55,16 @@ class Grid {
     if (c >= max - 1) return static_cast<int>(max);
     return static_cast<int>(c) + 1;
   }
+  // A fresh visit mark. When the count wraps, every filed instance's mark is
+  // cleared first, so an old mark can never pass for the new one.
+  unsigned next_mark() {
+    if (++mark_ == 0) {
+      for (auto& cell : cells_)
+        for (Instance* i : cell) i->query_mark = 0;
+      mark_ = 1;
+    }
+    return mark_;
+  }
   std::vector<std::vector<Instance*>> cells_;
   std::vector<uint64_t> kinds_;  // per cell: kind_bit()s of what it holds, perhaps of what it held
   int cols_ = 1, rows_ = 1;
@@ -65,7 +75,7 @@ template <class Fn>
 bool Grid::visit(const Box& box, Fn&& fn) {
   int x0, y0, x1, y1;
   cell_range(box, x0, y0, x1, y1);
-  const unsigned mark = ++mark_;
+  const unsigned mark = next_mark();
   const bool one_cell = x0 == x1 && y0 == y1;  // nothing to tell apart: no marks needed
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x)
@@ -83,7 +93,7 @@ template <class Fn>
 void Grid::visit_kinds(const Box& box, uint64_t kinds, Fn&& fn) {
   int x0, y0, x1, y1;
   cell_range(box, x0, y0, x1, y1);
-  const unsigned mark = ++mark_;
+  const unsigned mark = next_mark();
   const bool one_cell = x0 == x1 && y0 == y1;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {

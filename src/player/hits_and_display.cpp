@@ -7,7 +7,6 @@
 #include "player/hud.hpp"
 #include "player/hurt.hpp"
 #include "player/items.hpp"
-#include "state/presents.hpp"
 
 namespace veldra {
 
@@ -19,7 +18,6 @@ void install_hits_and_display(Assets& assets) {
   install_coins(assets);
   install_items(assets);
   install_checkpoints(assets);
-  assets.scenes.set_start_code("PRESENTS", presents_start);
 }
 
 }  // namespace veldra

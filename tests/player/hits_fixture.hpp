@@ -2,6 +2,7 @@
 // A small stage for the hit, death, display and checkpoint tests: the hit and
 // display objects installed, and stand-ins for the player body (1667, its end
 // step the warriors' death and fall checks), player two's body and a floor.
+#include "app/subsystems.hpp"
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct HitsWorld : TestWorld {
   HitsWorld() {
     sprite("body", 20, 40);
     sprite("floor", 64, 16);
+    install_state(assets);  // the PRESENTS start code
     install_hits_and_display(assets);
     type(obj::PLAYERDUMMY, "PLAYERDUMMY")
         .sprite("body")

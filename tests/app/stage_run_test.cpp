@@ -1,0 +1,118 @@
+// End to end: the real headless game on the first two Warhammer stages with
+// recorded inputs. One input, stopped at several frames, shows each moment of
+// a run: the checkpoint reached, a hit, a death by falling, and the restart at
+// the checkpoint.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+
+namespace veldra {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+  std::string scene;
+  std::string input;  // file under tests/fixtures/inputs
+  int frames;
+};
+
+nlohmann::json run_headless(const Run& run) {
+  fs::path dir = fs::temp_directory_path() /
+                 ("veldra_stage_run_" + std::to_string(::getpid()) + "_" + run.scene + "_" + std::to_string(run.frames));
+  fs::create_directories(dir);
+  fs::path dump = dir / "state.json";
+  fs::path input = fs::path(VELDRA_FIXTURES) / "inputs" / run.input;
+  std::string cmd = std::string(VELDRA_HEADLESS_BIN) + " --headless --scene " + run.scene + " --seed 1 --frames " +
+                    std::to_string(run.frames) + " --input " + input.string() + " --dump-state " + dump.string() +
+                    " --data-dir " + (dir / "data").string() + " > " + (dir / "log.txt").string() + " 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::ifstream in(dump);
+  nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+  fs::remove_all(dir);
+  return state;
+}
+
+int count_of(const nlohmann::json& state, const std::string& type) {
+  int n = 0;
+  for (const auto& i : state["instances"]) n += i["type"] == type;
+  return n;
+}
+
+const nlohmann::json* warrior_of(const nlohmann::json& state) {
+  for (const auto& i : state["instances"])
+    if (i["type"] == "MERCILESS") return &i;
+  return nullptr;
+}
+
+struct Moment {
+  const char* what;
+  int frames;
+  int checkpoint, health, lives;
+  double x_min, x_max;  // where the warrior stands (or last stood)
+  int timers;           // death timers in the scene
+};
+
+// Frames of the run: the flag is touched near frame 780, the fence strikes
+// by frame 830, the fall ends the life near frame 885 and the scene restarts
+// 140 steps later.
+constexpr Moment kCheckpointRun[] = {
+    {"at the flag", 790, 1, 100, 5, 9300, 9500, 0},
+    {"struck by the charged fence", 832, 1, 75, 5, 9690, 9712, 0},
+    {"fallen into the pit", 900, 1, 0, 4, 9776, 9936, 1},
+    {"restarted at the checkpoint", 1045, 1, 100, 4, 9419, 9421, 0},
+};
+
+TEST(StageRun, WarHammerTwoCheckpointHitDeathAndRestart) {
+  for (const Moment& m : kCheckpointRun) {
+    SCOPED_TRACE(m.what);
+    nlohmann::json state = run_headless({"WARHAMMERTWO", "warhammertwo_checkpoint.txt", m.frames});
+    ASSERT_TRUE(state.is_object()) << "no state dump";
+    EXPECT_EQ(state["scene"], "WARHAMMERTWO");
+    const auto& g = state["globals"];
+    EXPECT_EQ(g["checkpoint"], m.checkpoint);
+    EXPECT_EQ(g["healthpone"], m.health);
+    EXPECT_EQ(g["ponelives"], m.lives);
+    EXPECT_EQ(count_of(state, "TIMETODIE"), m.timers);
+    const nlohmann::json* warrior = warrior_of(state);
+    ASSERT_NE(warrior, nullptr);
+    EXPECT_GE(warrior->at("x").get<double>(), m.x_min);
+    EXPECT_LE(warrior->at("x").get<double>(), m.x_max);
+  }
+}
+
+TEST(StageRun, WarHammerTwoRestartStandsOnTheRoadWithTheSpentFlag) {
+  nlohmann::json state = run_headless({"WARHAMMERTWO", "warhammertwo_checkpoint.txt", 1060});
+  ASSERT_TRUE(state.is_object()) << "no state dump";
+  const nlohmann::json* warrior = warrior_of(state);
+  ASSERT_NE(warrior, nullptr);
+  EXPECT_NEAR(warrior->at("x").get<double>(), 9420, 1);
+  EXPECT_NEAR(warrior->at("y").get<double>(), 860, 1) << "the warrior stands on the road at the checkpoint";
+  EXPECT_EQ(count_of(state, "FLAGRED"), 0);
+  EXPECT_EQ(count_of(state, "FLAGBLAC"), 1);
+  EXPECT_EQ(count_of(state, "HUDVIEWER"), 1) << "the lives controller brought its display back";
+}
+
+TEST(StageRun, WarHammerOnePickupsAlongTheSteps) {
+  nlohmann::json state = run_headless({"WARHAMMERONE", "warhammerone_pickups.txt", 100});
+  ASSERT_TRUE(state.is_object()) << "no state dump";
+  EXPECT_EQ(state["scene"], "WARHAMMERONE");
+  const auto& g = state["globals"];
+  // Three single coins, then 10, 50, 100 and 200.
+  EXPECT_EQ(g["coins"], 363);
+  EXPECT_EQ(state["score"], 600) << "500 and 100 point items";
+  EXPECT_EQ(g["unocontinue"], 1);
+  EXPECT_EQ(g["ponelives"], 6);
+  EXPECT_EQ(g["healthpone"], 100);
+  EXPECT_EQ(g["checkpoint"], 0) << "the first stage has no checkpoint flag";
+  EXPECT_EQ(count_of(state, "FLAGRED"), 0);
+  EXPECT_EQ(count_of(state, "HUDVIEWER"), 1);
+}
+
+}  // namespace
+}  // namespace veldra
