@@ -31,9 +31,9 @@ void Grid::file(Instance& inst, const Box& box) {
   inst.cell_x1 = x1;
   inst.cell_y1 = y1;
   // The same ranges as cell(): cell c holds [(c - 1) * kCell, c * kCell), the first and last open-ended.
-  constexpr double kInf = std::numeric_limits<double>::infinity();
-  auto low = [](int c) { return c == 0 ? -kInf : (c - 1) * kCell; };
-  auto high = [](int c, int last) { return c == last ? kInf : c * kCell; };
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  auto low = [](int c) { return c == 0 ? -kInf : static_cast<float>((c - 1) * kCell); };
+  auto high = [](int c, int last) { return c == last ? kInf : static_cast<float>(c * kCell); };
   inst.cell_edges = {low(x0), high(x0, cols_ - 1), low(x1), high(x1, cols_ - 1),
                      low(y0), high(y0, rows_ - 1), low(y1), high(y1, rows_ - 1)};
 }

@@ -115,10 +115,11 @@ struct Instance : Motion {
   int cell_x0 = 0, cell_y0 = 0, cell_x1 = -1, cell_y1 = -1;  // engine bookkeeping: grid cells it is filed under
   // Engine bookkeeping: while each edge of the box stays in its range, the
   // box covers the same cells: left, right, top, bottom, each as [low, high).
-  std::array<double, 8> cell_edges{};
+  // Whole multiples of the cell size, so single precision holds them exactly.
+  std::array<float, 8> cell_edges{};
 
-  TimelineState timeline;
   PathState path;
+  TimelineState timeline;
   double xstart = 0, ystart = 0;
   int slot = -1;  // engine bookkeeping: place in the pool
   std::vector<std::pair<int, double>> vars;

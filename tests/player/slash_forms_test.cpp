@@ -21,9 +21,12 @@ constexpr int kSlashFrames = 6;  // the slash animation's length, so the slash's
 // warrior's (origin at the feet), and a bare quake controller that shakes nothing.
 struct SlashWorld : test::PlayWorld {
   SlashWorld() {
-    for (const char* s : {"mercilessslashR", "mercilessslashL", "mercilessaltslashR", "mercilessaltslashL"}) {
-      SpriteId id = sprite(s, 32, 64, 16, 64, kSlashFrames);
-      assets.sprites[id].bbox_left = 8, assets.sprites[id].bbox_top = 4, assets.sprites[id].bbox_right = 23;
+    for (const char* name : {"mercilessslashR", "mercilessslashL", "mercilessaltslashR", "mercilessaltslashL"}) {
+      SpriteInfo s;
+      s.name = name;
+      s.width = 32, s.height = 64, s.xorigin = 16, s.yorigin = 64, s.frames = kSlashFrames;
+      s.bbox_left = 8, s.bbox_top = 4, s.bbox_right = 23, s.bbox_bottom = 63;
+      assets.sprites.add(s);
     }
     for (const char* s : {"mercmarkR", "mercmarkL", "altmercmarkR", "altmercmarkL"}) sprite(s, 40, 52, 0, 26);
     install_slashes(assets);
@@ -183,8 +186,7 @@ TEST(CorePlaySlash, StartsFromTheFirstFrameWhateverTheWarriorShowed) {
 TEST(CorePlaySlash, MarksAreBoundedOldestFirst) {
   SlashWorld t;
   World& w = t.stand();
-  Instance& other = w.create(obj::ALTMERCMARKR, 50, 500);
-  const int other_id = other.id;
+  const int other_id = w.create(obj::ALTMERCMARKR, 50, 500)->id;
   t.pad().button[3] = true;
   w.step();
   const int first_mark = w.first(obj::MERCMARKR)->id;
