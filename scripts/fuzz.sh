@@ -6,17 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-"$here/build-fuzz"}
 seconds=${1:-60}
-missing=()
-for p in clang cmake ninja-build nlohmann-json3-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+"$here/scripts/install_packages.sh" clang cmake ninja-build nlohmann-json3-dev
 CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDRA_FUZZ=ON \
   -DVELDRA_BUILD_GAME=OFF -DVELDRA_BUILD_TESTS=OFF

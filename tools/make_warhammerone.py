@@ -6,32 +6,14 @@ a raft over a river and a walking turtle, with pickups of every kind and a few
 hazards. The stage has no checkpoint point, so it has no checkpoint flag: the
 flag sets the game-wide checkpoint, and the next stage would then start at
 its own checkpoint.
+"""
+from scene_writer import Scene
 
-Rectangles are sprite boxes: x/y the sprite's top-left, width/height the
-sprite size times the scale (sizes from the art recipes in assets/art/)."""
-import json
-import os
-
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "WARHAMMERONE.tmj")
-TILE = 32
 WIDTH, HEIGHT = 4000, 736
 GROUND = 608
 
-objects = []
-
-
-def put(kind, x, y, w, h):
-    objects.append({"id": len(objects) + 1, "name": "", "type": kind, "x": x, "y": y,
-                    "width": w, "height": h, "rotation": 0, "visible": True})
-
-
-def solid(x, y, w, h):
-    put("MAINFLOORSOLID", x, y, w, h)
-
-
-def coins(x, y, n, gap=40):
-    for i in range(n):
-        put("COINONE", x + i * gap, y, 16, 16)
+scene = Scene(WIDTH, HEIGHT)
+put, solid, coins = scene.put, scene.solid, scene.coins
 
 
 # Backdrop and music draw nothing of their own sprite: anywhere will do.
@@ -123,15 +105,4 @@ props = [
     {"name": "view_vborder", "type": "int", "value": 200},
 ]
 
-doc = {
-    "compressionlevel": -1, "width": WIDTH // TILE, "height": HEIGHT // TILE,
-    "tilewidth": TILE, "tileheight": TILE, "infinite": False, "orientation": "orthogonal",
-    "renderorder": "right-down", "tiledversion": "1.10.2", "version": "1.10", "type": "map",
-    "backgroundcolor": "#4a6a8a", "tilesets": [], "nextlayerid": 2, "nextobjectid": len(objects) + 1,
-    "layers": [{"draworder": "index", "id": 1, "name": "instances", "objects": objects,
-                "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0}],
-    "properties": props,
-}
-with open(OUT, "w") as f:
-    json.dump(doc, f, indent=1)
-    f.write("\n")
+scene.write("WARHAMMERONE", "#4a6a8a", props)

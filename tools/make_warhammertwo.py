@@ -7,38 +7,24 @@ spinner and a charged fence. Stairs climb to the high road (ground top 860),
 which runs with two pits and coin ledges to the checkpoint flag; the
 checkpoint itself is at (9420, 860), where the warrior stands on the road.
 Past it a charged fence guards a block before the last pit.
+"""
+from scene_writer import Scene
 
-Rectangles are sprite boxes: x/y the sprite's top-left, width/height the
-sprite size times the scale (sizes from the art recipes in assets/art/)."""
-import json
-import os
-
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "WARHAMMERTWO.tmj")
-TILE = 32
 WIDTH, HEIGHT = 10560, 960
 LOW = 896   # ground top of the castle approach
 HIGH = 860  # ground top of the high road; the checkpoint stands on it
 
-objects = []
-
-
-def put(kind, x, y, w, h):
-    objects.append({"id": len(objects) + 1, "name": "", "type": kind, "x": x, "y": y,
-                    "width": w, "height": h, "rotation": 0, "visible": True})
-
-
-def solid(x, y, w, h):
-    put("MAINFLOORSOLID", x, y, w, h)
+scene = Scene(WIDTH, HEIGHT)
+put, solid = scene.put, scene.solid
 
 
 def ground(x0, x1, top):
     solid(x0, top, x1 - x0, HEIGHT - top)
 
 
-def coins(x, y, n, gap=40):
-    """A row of coins whose bottoms are at y (coins are 16 px boxes)."""
-    for i in range(n):
-        put("COINONE", x + i * gap, y - 16, 16, 16)
+def coins(x, bottom, n, gap=40):
+    """A row of coins whose bottoms are at `bottom`."""
+    scene.coins(x, bottom - 16, n, gap)
 
 
 def item(kind, cx, bottom, w=16, h=16):
@@ -142,15 +128,4 @@ props = [
     {"name": "background_color", "type": "color", "value": "#ff1a1428"},
 ]
 
-doc = {
-    "compressionlevel": -1, "width": WIDTH // TILE, "height": HEIGHT // TILE,
-    "tilewidth": TILE, "tileheight": TILE, "infinite": False, "orientation": "orthogonal",
-    "renderorder": "right-down", "tiledversion": "1.10.2", "version": "1.10", "type": "map",
-    "backgroundcolor": "#1a1428", "tilesets": [], "nextlayerid": 2, "nextobjectid": len(objects) + 1,
-    "layers": [{"draworder": "index", "id": 1, "name": "instances", "objects": objects,
-                "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0}],
-    "properties": props,
-}
-with open(OUT, "w") as f:
-    json.dump(doc, f, indent=1)
-    f.write("\n")
+scene.write("WARHAMMERTWO", "#1a1428", props)

@@ -1,0 +1,43 @@
+"""Shared by the stage scripts: collects object rectangles and writes them as
+a Tiled map (.tmj) with one object layer.
+
+Rectangles are sprite boxes: x/y the sprite's top-left, width/height the
+sprite size times the scale (sizes from the art recipes in assets/art/)."""
+import json
+import os
+
+TILE = 32
+SCENES = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes")
+
+
+class Scene:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.objects = []
+
+    def put(self, kind, x, y, w, h):
+        self.objects.append({"id": len(self.objects) + 1, "name": "", "type": kind, "x": x, "y": y,
+                             "width": w, "height": h, "rotation": 0, "visible": True})
+
+    def solid(self, x, y, w, h):
+        self.put("MAINFLOORSOLID", x, y, w, h)
+
+    def coins(self, x, top, n, gap=40):
+        """A row of n coins (16 px boxes) whose tops are at `top`."""
+        for i in range(n):
+            self.put("COINONE", x + i * gap, top, 16, 16)
+
+    def write(self, name, background, props):
+        doc = {
+            "compressionlevel": -1, "width": self.width // TILE, "height": self.height // TILE,
+            "tilewidth": TILE, "tileheight": TILE, "infinite": False, "orientation": "orthogonal",
+            "renderorder": "right-down", "tiledversion": "1.10.2", "version": "1.10", "type": "map",
+            "backgroundcolor": background, "tilesets": [], "nextlayerid": 2,
+            "nextobjectid": len(self.objects) + 1,
+            "layers": [{"draworder": "index", "id": 1, "name": "instances", "objects": self.objects,
+                        "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0}],
+            "properties": props,
+        }
+        with open(os.path.join(SCENES, name + ".tmj"), "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
