@@ -86,7 +86,14 @@ void start_from_first_moment(Ctx& c, int timeline) {
 void hurts_create(Ctx& c) { start_from_first_moment(c, kHurtFlash); }
 void hurtbig_create(Ctx& c) { start_from_first_moment(c, kHurtBigFlash); }
 
-void iscream_create(Ctx& c) { c.w.sound.play("HEEAHH"); }
+// A scream is made at every stomp and nothing ever asks for it again, so it
+// goes once it has played: kept for the scene's life, stomps on spawned
+// enemies would pile screams up for as long as the stage is played.
+void iscream_create(Ctx& c) {
+  c.w.sound.play("HEEAHH");
+  c.self.alarm[0] = 1;
+}
+void iscream_done(Ctx& c) { c.w.destroy(c.self); }
 
 }  // namespace
 
@@ -101,7 +108,7 @@ void install_hurts(Assets& assets) {
   define_flashes(assets.timelines);
   assets.types.define(obj::HURTS, "HURTS").visible(false).on(Ev::Create, hurts_create);
   assets.types.define(obj::HURTBIG, "HURTBIG").visible(false).on(Ev::Create, hurtbig_create);
-  assets.types.define(obj::ISCREAM, "ISCREAM").visible(false).on(Ev::Create, iscream_create);
+  assets.types.define(obj::ISCREAM, "ISCREAM").visible(false).on(Ev::Create, iscream_create).alarm(0, iscream_done);
 }
 
 }  // namespace veldra

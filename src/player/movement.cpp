@@ -3,6 +3,7 @@
 // warrior's own floor, zone, water and pickup contacts. Every handler reads
 // the row of the acting instance's type.
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "player/coins.hpp"
@@ -40,16 +41,31 @@ int pad_right_key() {
   return key;
 }
 
-// Sets a sprite by name; most steps it is the one shown already, and then
-// nothing is looked up.
-void show(World& w, Instance& s, std::string_view name) {
-  if (w.assets.sprites.valid(s.sprite) && w.assets.sprites[s.sprite].name == name) return;
-  w.set_sprite(s, name);
+// Sprite ids of the rows' names, checked against the table at every use, so
+// that another table (another world's assets) just has the name looked up
+// again. A step may set two sprites in turn (hanging still: the climbing
+// sprite, then the standing one), and neither is looked up by name each step.
+SpriteId sprite_id(World& w, std::string_view name) {
+  static std::unordered_map<const char*, SpriteId> ids;
+  auto [it, fresh] = ids.try_emplace(name.data(), kNoSprite);
+  SpriteTable& table = w.sprites();
+  if (fresh || !table.valid(it->second) || table[it->second].name != name) it->second = table.id(name);
+  return it->second;
 }
 
-bool facing_right(const GameState& g) { return g.direc != -1; }
+// Sets a sprite of the row. It goes on from the frame shown, at animation
+// speed 1; the sprite the player sees is the last one the step sets.
+void show(World& w, Instance& s, std::string_view name) {
+  w.set_sprite(s, sprite_id(w, name));
+  s.image_speed = 1;
+}
+
+// The sprite of the side the warrior faces, or none while it has never turned.
 std::string_view facing(const GameState& g, std::string_view right, std::string_view left) {
-  return facing_right(g) ? right : left;
+  return g.direc == 1 ? right : g.direc == -1 ? left : std::string_view{};
+}
+void show_facing(World& w, Instance& s, const GameState& g, std::string_view right, std::string_view left) {
+  if (std::string_view name = facing(g, right, left); !name.empty()) show(w, s, name);
 }
 
 // ---- creation ----
@@ -145,7 +161,7 @@ void climb(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
   Instance& s = c.self;
   if (w.place_meeting(s, s.x, s.y, obj::CLIMBZONE)) {
     c.g.hangme = 1;
-    if (in.climb_up) {
+    if (in.up) {
       show(w, s, r.sprites.climb);
       c.g.hanged = 1;
       s.gravity = 0;
@@ -164,19 +180,17 @@ void climb(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
                         {in.down, 0, r.climb_step, 0},
                         {in.left, -r.climb_step, 0, -1},
                         {in.right, r.climb_step, 0, 1}};
-  bool moved = false;
   for (const Move& m : moves) {
     if (!m.held || !w.place_free(s, s.x + m.dx, s.y + m.dy)) continue;
     s.x += m.dx;
     s.y += m.dy;
     if (m.direc != 0) c.g.direc = m.direc;
     c.g.still = 0;
-    moved = true;
+    show(w, s, r.sprites.climb);
   }
-  show(w, s, r.sprites.climb);
-  if (moved) {
-    s.image_speed = 1;
-  } else if (r.climb_holds_first_frame && (c.g.still == 1 || in.joy_centred)) {
+  // With no direction the climbing sprite stands on its first frame.
+  if (r.climb_holds_first_frame && (c.g.still == 1 || in.joy_centred)) {
+    show(w, s, r.sprites.climb);
     s.image_index = 0;
     s.image_speed = 0;
   }
@@ -208,7 +222,6 @@ void walk_side(Ctx& c, const WarriorRow& r, double side) {
     c.g.direc = side;
     c.g.still = 0;
     if (c.g.jump == 0) show(w, s, side > 0 ? r.sprites.walk_r : r.sprites.walk_l);
-    s.image_speed = 1;
   } else if (w.place_free(s, s.x + dx, s.y - r.step_up)) {
     s.x += dx;
     s.y -= r.step_up;
@@ -248,12 +261,15 @@ void jump(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
   if (has_ground(c.w, c.self)) c.self.set_vspeed(r.jump_speed);
 }
 
+// The jump sprite of the facing side; the standing sprites while `still` is 1
+// (right, then left: a warrior that has never turned stands facing left), or
+// on the centred joystick on the ground, facing that side.
 void pose(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
   const GameState& g = c.g;
-  if (g.jump == 1 && g.hanged == 0) show(c.w, c.self, facing(g, r.sprites.jump_r, r.sprites.jump_l));
-  // The standing pose is for a warrior that is not hanging: a hanging one keeps its climbing sprite.
-  if (g.hanged == 0 && (g.still == 1 || (in.joy_centred && g.jump == 0 && g.jumpok == 1)))
-    show(c.w, c.self, facing(g, r.sprites.stand_r, r.sprites.stand_l));
+  if (g.jump == 1 && g.hanged == 0) show_facing(c.w, c.self, g, r.sprites.jump_r, r.sprites.jump_l);
+  const bool centred_at_rest = in.joy_centred && g.jump == 0 && g.jumpok == 1 && g.hanged == 0;
+  if (g.still == 1 || (centred_at_rest && g.direc == 1)) show(c.w, c.self, r.sprites.stand_r);
+  if (g.still == 1 || (centred_at_rest && g.direc == -1)) show(c.w, c.self, r.sprites.stand_l);
 }
 
 // The thrown object starts at the row's offset and flies on by itself. A
@@ -270,9 +286,11 @@ void throw_weapon(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
     g.shooting = 1;
     s.alarm[1] = r.throw_cooldown;
   }
-  if (g.hanged == 0 && (g.still == 1 || in.joy_centred)) {
-    show(w, s, facing(g, r.sprites.stand_r, r.sprites.stand_l));
-    if (g.okshoot == 0) show(w, s, facing(g, r.sprites.throw_r, r.sprites.throw_l));
+  // At rest (on the ground, in the air or hanging) the warrior shows the
+  // standing sprite of its facing, or the throwing one through the cooldown.
+  if (g.still == 1 || in.joy_centred) {
+    show_facing(w, s, g, r.sprites.stand_r, r.sprites.stand_l);
+    if (g.okshoot == 0) show_facing(w, s, g, r.sprites.throw_r, r.sprites.throw_l);
   }
 }
 

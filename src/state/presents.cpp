@@ -3,7 +3,7 @@
 namespace veldra {
 
 void presents_start(World& w, const SceneDef& scene) {
-  w.g.reset();
+  presents_reset(w.g);
   // A scene file may name where the game opens (while the opening scenes are
   // not there yet, the first stage); otherwise the next scene in order.
   auto next = scene.properties.find("next_scene");

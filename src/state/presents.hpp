@@ -4,9 +4,10 @@
 
 namespace veldra {
 
-// Every global back to its start value (the score is kept: only the continue
-// screen clears it), then on to the scene the file names in its
-// `next_scene` property, else the next scene in order.
+// Every global that the start code sets back to its start value (the others,
+// and the score, are kept: only the continue screen clears the score), then on
+// to the scene the file names in its `next_scene` property, else the next
+// scene in order.
 void presents_start(World& w, const SceneDef& scene);
 
 }  // namespace veldra

@@ -92,6 +92,83 @@ TEST(CorePlayBody, ThirdStompInAChainShowsACombo) {
   EXPECT_TRUE(w.exists(obj::DRAWCOMBOSYSTEM));
 }
 
+// The blocks and the frost target are defined by their own subsystems; here
+// they are plain 32 x 32 objects.
+void define_block_kinds(test::PlayWorld& t) {
+  t.type(body_partner::SHATTERBLOCK, "SHATTERBLOCK").sprite("enemy");
+  t.type(body_partner::BUMPBLOCK, "BUMPBLOCK").sprite("enemy");
+  t.type(body_partner::FROSTSTOMPTARGET, "FROSTSTOMPTARGET").sprite("enemy");
+}
+
+struct BlockCase {
+  const char* what;
+  int block;
+  double y, vspeed;  // the warrior's, before the step
+  double vspeed_after;
+  bool removed;
+};
+
+// The warrior meets a block whose top is at y 470: falling onto it from
+// above, or rising into it from below.
+TEST(CorePlayBody, BlocksShatterUnderAStompAndBumpFromBelow) {
+  const BlockCase cases[] = {
+      {"shatter block stomped", body_partner::SHATTERBLOCK, 472, 4, -9, true},
+      {"shatter block from below", body_partner::SHATTERBLOCK, 560, -6, -5.12, false},
+      {"bump block from below", body_partner::BUMPBLOCK, 560, -6, 5.12, false},
+      {"bump block stomped", body_partner::BUMPBLOCK, 472, 4, 4.88, false},
+  };
+  for (const BlockCase& c : cases) {
+    test::PlayWorld t;
+    define_block_kinds(t);
+    World& w = t.play({placed("PLAYERDUMMY", 100, 300)}, 0, 2000, 2000);
+    w.create(c.block, 84, 470);
+    Instance& s = t.warrior();
+    s.y = c.y;
+    s.set_vspeed(c.vspeed);
+    w.step();
+    EXPECT_NEAR(s.vspeed(), c.vspeed_after, 1e-9) << c.what;
+    EXPECT_EQ(w.exists(c.block), !c.removed) << c.what;
+    EXPECT_EQ(t.heard("SHATTER"), c.removed) << c.what;
+  }
+}
+
+struct FrostCase {
+  const char* what;
+  double frostkill_before;
+  bool display_up;
+  double hurtbig_after;
+  int displays_after;
+};
+
+// Each stomp on the frost target counts the boss down; the one that reaches
+// exactly -3 while no combo display shows adds a large-enemy hit and a display.
+TEST(CorePlayBody, FrostTargetStompsCountTheBossDown) {
+  const FrostCase cases[] = {
+      {"first stomp", 0, false, 0, 0},
+      {"down to -3", -2, false, 1, 1},
+      {"down to -3 while a combo shows", -2, true, 0, 1},
+      {"past -3", -3, false, 0, 0},
+  };
+  for (const FrostCase& c : cases) {
+    test::PlayWorld t;
+    define_block_kinds(t);
+    World& w = t.play({placed("PLAYERDUMMY", 100, 300)}, 0, 2000, 2000);
+    w.create(body_partner::FROSTSTOMPTARGET, 84, 470);
+    if (c.display_up) w.create(obj::DRAWCOMBOSYSTEM, 0, 0);
+    w.g.frostkill = c.frostkill_before;
+    Instance& s = t.warrior();
+    s.y = 472;
+    s.set_vspeed(4);
+    w.step();
+    EXPECT_EQ(w.g.frostkill, c.frostkill_before - 1) << c.what;
+    EXPECT_EQ(s.vspeed(), -10) << c.what;
+    EXPECT_TRUE(t.heard("SQUISH")) << c.what;
+    EXPECT_EQ(w.g.hurtbigenemy, c.hurtbig_after) << c.what;
+    EXPECT_EQ(w.count(obj::DRAWCOMBOSYSTEM), c.displays_after) << c.what;
+    EXPECT_TRUE(w.exists(body_partner::FROSTSTOMPTARGET)) << c.what;
+  }
+}
+
 struct ChainEndCase {
   const char* floor;
   bool banks;  // the pending bonus goes to the score; otherwise it is dropped
@@ -187,6 +264,26 @@ TEST(CorePlayBody, StaffSpotNeedsAThenXThenB) {
   t.warrior().x = 100, t.warrior().y = 550;  // the jump would leave the spot
   w.step();  // contact and B last: one more staff every step
   EXPECT_EQ(w.count(body_partner::STAFFOUREK), 2);
+}
+
+// Player two's revive: 60 steps after it is placed, a placeholder body at
+// player one's position while player two is down; then it is gone.
+TEST(CorePlayBody, TwoPlayerReviveAfterSixtySteps) {
+  for (double down : {0.0, 1.0}) {
+    test::PlayWorld t;
+    World& w = t.play({ground(), placed("PLAYERDUMMY", 100, 550), placed("TWOPLAYEREVIVE", 0, 0)});
+    w.g.ptwodead = down;
+    t.run(59);
+    EXPECT_TRUE(w.exists(obj::TWOPLAYEREVIVE)) << down;
+    w.step();
+    EXPECT_FALSE(w.exists(obj::TWOPLAYEREVIVE)) << down;
+    Instance* two = w.first(obj::PLAYERDUMMYTWO);
+    ASSERT_EQ(two != nullptr, down == 1) << down;
+    if (two) {
+      EXPECT_EQ(two->x, t.warrior().x);
+      EXPECT_EQ(two->y, t.warrior().y);
+    }
+  }
 }
 
 }  // namespace

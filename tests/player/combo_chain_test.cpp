@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "player/hits_fixture.hpp"
+#include "play_fixture.hpp"
 
 namespace veldra {
 namespace {
@@ -98,6 +99,36 @@ TEST(ComboChain, ABrokenChainIsDroppedUnbanked) {
   break_combo(r.t.w());
   r.land();
   EXPECT_EQ(r.t.w().score, 0);
+}
+
+// The same chain with the real warrior: five stomps on ghosts, then a fall
+// onto a jump-through floor.
+TEST(ComboChainWarrior, FiveStompsOnGhostsAndALandingBankAThousand) {
+  test::PlayWorld t;
+  World& w = t.play({test::placed("MAINFLOOR", 1000, 500, 4, 1), test::placed("PLAYERDUMMY", 100, 300)}, 0, 2000, 2000);
+  int amazing = 0;
+  for (int stomp = 0; stomp < 5; ++stomp) {
+    w.create(body_partner::ENEMYDUMMYGHOST, 84, 470);
+    Instance& s = t.warrior();
+    s.x = 100, s.y = 472;
+    s.set_vspeed(4);
+    w.step();
+    amazing += t.heard("AMAZING");
+  }
+  EXPECT_EQ(w.g.enemygothit, 5);
+  EXPECT_EQ(w.count(obj::DRAWCOMBOSYSTEM), 3);
+  EXPECT_EQ(amazing, 3);
+  EXPECT_EQ(w.g.newcomboscore, 1000);
+  EXPECT_EQ(w.score, 0);
+
+  Instance& s = t.warrior();
+  s.x = 1040, s.y = 495;
+  s.set_vspeed(4);
+  for (int i = 0; i < 5 && w.score == 0; ++i) w.step();
+  EXPECT_EQ(w.score, 1000);
+  EXPECT_EQ(w.g.enemygothit, 0);
+  EXPECT_EQ(w.g.newcomboscore, 0);
+  EXPECT_EQ(s.y, 500);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "player/hits_fixture.hpp"
+#include "play_fixture.hpp"
 
 namespace veldra {
 namespace {
@@ -161,6 +162,43 @@ TEST_P(HitsSceneControllers, LeaveTheSceneAfterTheirWait) {
 INSTANTIATE_TEST_SUITE_P(Controllers, HitsSceneControllers,
                          ::testing::Values(ControllerCase{obj::DEATHCONTROL, 200, "INTRO"},
                                            ControllerCase{obj::DEADRESET, 100, "PRESENTS"}));
+
+// The whole way round with the real warrior: it touches the flag, dies, and
+// the restarted stage brings it back as the warrior at the checkpoint with
+// full health, beside the spent flag.
+TEST(HitsRestartWarrior, AWarriorThatDiesAfterTheFlagComesBackAtTheCheckpoint) {
+  test::PlayWorld t;
+  t.sprite("flagred", 32, 64, 16, 64);
+  t.sprite("flagblac", 32, 64, 16, 64);
+  SceneDef s;
+  s.name = "WARHAMMERTWO";
+  s.width = 12000;
+  s.height = 2000;
+  s.instances = {placed("MAINFLOORSOLID", 0, 500, 40, 1), placed("PLAYERDUMMY", 100, 500),
+                 placed("FLAGRED", 110, 500), placed("HEALTHANDALL", 0, 0)};
+  World& w = t.start(s);
+  w.g.healthpone = 40;
+  w.step();
+  ASSERT_EQ(w.g.checkpoint, 1);
+  EXPECT_EQ(w.g.healthpone, 100);
+  EXPECT_TRUE(w.exists(obj::FLAGBLAC));
+
+  w.g.healthpone = 0;
+  w.step();
+  EXPECT_EQ(w.g.ponelives, 4);
+  t.run(kRestartDelay);
+  const Instance& back = t.warrior();
+  EXPECT_EQ(back.type, obj::MERCILESS);
+  EXPECT_EQ(back.x, 9420);
+  EXPECT_EQ(back.y, 860);
+  EXPECT_TRUE(back.active);
+  EXPECT_EQ(w.g.healthpone, 100);
+  EXPECT_EQ(w.g.hurtme, 1);
+  EXPECT_EQ(w.g.ponelives, 4);
+  ASSERT_TRUE(w.exists(obj::FLAGBLAC));
+  EXPECT_EQ(w.first(obj::FLAGBLAC)->x, 110);
+  EXPECT_FALSE(w.exists(obj::FLAGRED));
+}
 
 }  // namespace
 }  // namespace veldra

@@ -8,6 +8,7 @@
 
 #include "player/hurt.hpp"
 #include "player/hits_fixture.hpp"
+#include "play_fixture.hpp"
 
 namespace veldra {
 namespace {
@@ -122,6 +123,34 @@ TEST(HitsScream, PlaysOnceWhenCreated) {
   w.sound.begin_frame();
   w.create(obj::ISCREAM, 0, 0);
   EXPECT_EQ(t.heard("HEEAHH"), 1);
+  // and then goes, so screams never pile up in a long stage
+  int later = 0;
+  for (int i = 0; i < 3; ++i) {
+    t.run(1);
+    later += t.heard("HEEAHH");
+  }
+  EXPECT_EQ(later, 0);
+  EXPECT_FALSE(w.exists(obj::ISCREAM));
+}
+
+// The hurting enemy kind beside the warrior, touching it every step: the
+// gate refuses it while the first hit flashes, and the next hit lands in the
+// very step the gate reopens.
+TEST(HitsHurtGate, AHurterInContactHitsOncePerFlash) {
+  test::PlayWorld t;
+  World& w = t.play({test::placed("MAINFLOORSOLID", 0, 550, 20, 1), test::placed("PLAYERDUMMY", 100, 550)});
+  w.create(body_partner::ENEMYDUMMYHURT, 90, 518);
+  w.g.direc = 1;
+  const int flash = static_cast<int>(kHitFlashTimes[7] - kHitFlashTimes[0]) + 1;  // from a hit to its gate reopening
+  w.step();
+  ASSERT_EQ(w.count(obj::HURTS), 1);
+  t.run(flash - 1);
+  EXPECT_EQ(w.count(obj::HURTS), 1) << "refused while the first hit flashes";
+  EXPECT_EQ(w.g.healthpone, 90);
+  t.run(1);
+  EXPECT_EQ(w.count(obj::HURTS), 2) << "hit again as the gate reopens";
+  t.run(1);
+  EXPECT_EQ(w.g.healthpone, 80);
 }
 
 }  // namespace

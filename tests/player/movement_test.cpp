@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "play_fixture.hpp"
+#include "stage/objects.hpp"
 
 namespace veldra {
 namespace {
@@ -175,7 +176,8 @@ TEST(CorePlayWarrior, ClimbUpHoldAndDrop) {
   for (int i = 0; i < 5; ++i) w.step();
   EXPECT_DOUBLE_EQ(s.y, 492);  // hanging: no gravity
   EXPECT_EQ(s.image_index, 0);
-  EXPECT_EQ(w.assets.sprites[s.sprite].name, "mercilessclimb");
+  // Hanging still, the standing sprite replaces the climbing one; never turned, it faces left.
+  EXPECT_EQ(w.assets.sprites[s.sprite].name, "mercilessL");
   t.pad().button[1] = true;
   w.step();
   EXPECT_EQ(w.g.hanged, 0);
@@ -234,6 +236,59 @@ TEST(CorePlayWarrior, WaterEntrySplashesOnceTheStepAfterContact) {
   EXPECT_FALSE(t.heard("SPLASH"));
 }
 
+struct WaterCase {
+  const char* what;
+  std::vector<const char*> zones;  // placed over the warrior's origin
+  bool splashes;
+  int blend;
+};
+
+// The entry (seen the step after the contact) by the kind of water at the
+// warrior's origin: the red waters and the blood fall tint it.
+TEST(CorePlayWarrior, WaterEntryByKind) {
+  constexpr int kWhite = 0xFFFFFF, kRed = bgr(64, 0, 0);
+  const WaterCase cases[] = {
+      {"clear water", {"GODWATERS"}, true, kWhite},
+      {"ice water", {"WATERICEE"}, true, kWhite},
+      {"red water", {"REDWATERS"}, true, kRed},
+      {"blood fall in ice water", {"FALLOBLOOD", "WATERICEE"}, true, kRed},
+      {"blood fall in clear water", {"FALLOBLOOD", "GODWATERS"}, true, kWhite},
+      {"blood fall alone", {"FALLOBLOOD"}, false, kWhite},
+  };
+  for (const WaterCase& c : cases) {
+    test::PlayWorld t;
+    t.sprite("redwaterzone", 32, 32);
+    std::vector<PlacedInstance> scene = {ground(), body_at(100, 500)};
+    for (const char* z : c.zones) scene.push_back(placed(z, 64, 460, 2, 2));
+    World& w = t.play(scene);
+    w.step();
+    w.step();
+    EXPECT_EQ(t.heard("SPLASH"), c.splashes) << c.what;
+    EXPECT_EQ(w.g.stopsplashing, c.splashes ? 1 : 0) << c.what;
+    EXPECT_EQ(t.warrior().image_blend, c.blend) << c.what;
+  }
+}
+
+struct SparkCase {
+  double direc, hurtme;
+  bool hurt;
+};
+
+// The bat fence's spark hurts a warrior that has turned and can be hurt.
+TEST(CorePlayWarrior, SparkHurtsOnlyATurnedWarriorThatCanBeHurt) {
+  const SparkCase cases[] = {{1, 1, true}, {-1, 1, true}, {0, 1, false}, {1, 0, false}};
+  for (const SparkCase& c : cases) {
+    test::PlayWorld t;
+    if (!t.assets.types.defined(obj::ELECTRIC)) t.type(obj::ELECTRIC, "ELECTRIC").sprite("climbzone");
+    World& w = t.play({ground(), placed("ELECTRIC", 84, 460), body_at(100, 500)});
+    w.g.direc = c.direc;
+    w.g.hurtme = c.hurtme;
+    w.step();
+    EXPECT_EQ(w.exists(obj::HURTBIG), c.hurt) << c.direc << " " << c.hurtme;
+    EXPECT_EQ(w.g.hurtme, c.hurt ? 0 : c.hurtme) << c.direc << " " << c.hurtme;
+  }
+}
+
 // The zone turns the gravity upward; the riding test of the next step sets
 // its strength back to 0.88 but leaves the direction to the next creation.
 TEST(CorePlayWarrior, GravityUpZoneTurnsTheGravityUp) {
@@ -248,6 +303,54 @@ TEST(CorePlayWarrior, GravityUpZoneTurnsTheGravityUp) {
   EXPECT_LT(s.vspeed(), 0);  // pulled up
   w.change(s, obj::MERCILESS, true);
   EXPECT_EQ(s.gravity_direction, 270);
+}
+
+struct SpriteCase {
+  const char* what;
+  double direc;
+  bool hanging;
+  bool up, right, a;  // held this step
+  const char* shown;
+};
+
+// The sprite the player sees after one step: the last one the step sets.
+TEST(CorePlayWarrior, SpriteShownFollowsTheStepOrder) {
+  const SpriteCase cases[] = {
+      {"never turned, at rest", 0, false, false, false, false, "mercilessL"},
+      {"facing right, at rest", 1, false, false, false, false, "mercilessR"},
+      {"walking right into a jump", 1, false, false, true, true, "mercilessflipR"},
+      {"jumping with no direction held", -1, false, false, false, true, "mercilessL"},
+      {"climbing up", 1, true, true, false, false, "mercilessclimb"},
+      {"hanging still, facing right", 1, true, false, false, false, "mercilessR"},
+  };
+  for (const SpriteCase& c : cases) {
+    test::PlayWorld t;
+    World& w = t.play({ground(), placed("CLIMBZONE", 84, 372, 1, 4), body_at(100, c.hanging ? 450 : 500)});
+    w.g.direc = c.direc;
+    w.g.hanged = c.hanging ? 1 : 0;
+    t.pad().up = c.up;
+    t.pad().right = c.right;
+    t.pad().button[1] = c.a;
+    w.step();
+    EXPECT_EQ(w.assets.sprites[t.warrior().sprite].name, c.shown) << c.what;
+  }
+}
+
+// Every form stores view 0's port as the rest position a quake's end returns
+// to; one created while a quake shakes the port keeps the rest stored before.
+TEST(CorePlayWarrior, CreationStoresTheShakeRestOutsideAQuake) {
+  for (bool quaking : {false, true}) {
+    test::PlayWorld t;
+    if (!t.assets.types.defined(stage::CONTROLQUAKE)) t.type(stage::CONTROLQUAKE, "CONTROLQUAKE");
+    World& w = t.play({ground(), body_at(100, 500)});
+    const double rest_x = w.g.defaultshake_x, rest_y = w.g.defaultshake_y;
+    if (quaking) w.create(stage::CONTROLQUAKE, 0, 0);
+    w.views[0].port_x = rest_x + 17;
+    w.views[0].port_y = rest_y + 9;
+    w.change(t.warrior(), obj::MERCILESS, true);  // the end of a slash
+    EXPECT_EQ(w.g.defaultshake_x, quaking ? rest_x : rest_x + 17) << quaking;
+    EXPECT_EQ(w.g.defaultshake_y, quaking ? rest_y : rest_y + 9) << quaking;
+  }
 }
 
 struct ThrowCase {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "play_fixture.hpp"
+#include "player/hurt.hpp"
 #include "player/slash.hpp"
 #include "roster/slashes.hpp"
 #include "stage/objects.hpp"
@@ -116,6 +118,7 @@ TEST(CorePlaySlash, FacingAndClimbingGateTheAttacks) {
       {"never turned, in the air", 0, false, true, false, false},
       {"hanging on a climb", 1, true, false, true, false},
       {"in a jump", -1, false, true, true, true},
+      {"standing, both at once: the throw, then the slash", 1, false, false, true, true},
   };
   for (const RefusalCase& c : cases) {
     SlashWorld t;
@@ -225,6 +228,117 @@ TEST(CorePlaySlash, ShakeRestIsStoredOnlyWhileNoQuakeRuns) {
     ASSERT_EQ(t.type(), obj::MERCILESS) << c.what;
     EXPECT_DOUBLE_EQ(w.g.defaultshake_x, c.stored_x) << c.what;
     EXPECT_DOUBLE_EQ(w.g.defaultshake_y, c.stored_y) << c.what;
+  }
+}
+
+struct ThrowRunCase {
+  const char* what;
+  int slash_frame;  // the one frame X is held as well, 0 for none
+  std::vector<int> throw_frames;
+};
+
+// B held throughout: one weapon every 20 steps; a slash that ends during the
+// cooldown makes the warrior ready at once, and the cooldown starts over.
+TEST(CorePlayThrow, HeldBThrowsEveryCooldownAndASlashEndsTheCooldown) {
+  const ThrowRunCase cases[] = {
+      {"B alone", 0, {1, 21, 41}},
+      {"a slash during the cooldown", 2, {1, 2 + kSlashFrames, 2 + kSlashFrames + 20}},
+  };
+  for (const ThrowRunCase& c : cases) {
+    SlashWorld t;
+    World& w = t.stand();
+    t.pad().button[2] = true;
+    std::vector<int> thrown;
+    for (int frame = 1; frame <= 45; ++frame) {
+      t.pad().button[3] = frame == c.slash_frame;
+      w.step();
+      if (t.heard("LAZER")) thrown.push_back(frame);
+    }
+    EXPECT_EQ(thrown, c.throw_frames) << c.what;
+  }
+}
+
+// The slash's end makes the player hurtable at once; the flash of the hit
+// in progress goes on tinting the player and costs nothing more.
+TEST(CorePlaySlash, ASlashDuringTheHitFlashReopensTheGateWhileTheFlashGoesOn) {
+  SlashWorld t;
+  World& w = t.stand();
+  w.create(obj::HURTS, 0, 0);
+  w.g.hurtme = 0;
+  t.slash_once();
+  ASSERT_EQ(t.type(), obj::MERCILESSSLASHR);
+  EXPECT_EQ(w.g.healthpone, 90);
+  EXPECT_EQ(w.g.hurtme, 0);
+  t.run(kSlashFrames - 1);
+  ASSERT_EQ(t.type(), obj::MERCILESS);
+  EXPECT_EQ(w.g.hurtme, 1);
+  bool red_again = false;
+  for (int f = kSlashFrames; f <= static_cast<int>(kHitFlashTimes[7]); ++f) {
+    w.step();
+    red_again |= t.warrior().image_blend == bgr(255, 0, 0);
+  }
+  EXPECT_TRUE(red_again) << "the flash goes on after the slash";
+  EXPECT_EQ(t.warrior().image_blend, bgr(255, 255, 255));
+  EXPECT_EQ(w.g.healthpone, 90);
+}
+
+// The alternate costume is the first warrior again; these are its only
+// differences (its slash forms and marks are in kForms above).
+struct CostumeCreationCase {
+  double pone;
+  int number;
+  bool wakes_bodies;
+  double still_after;  // `still` was 0 before the creation
+};
+
+TEST(CorePlayCostumes, CreationDiffersInWakingTheBodiesAndStandingStill) {
+  const CostumeCreationCase cases[] = {{0, obj::MERCILESS, true, 0}, {1, obj::MERCILESSALT, false, 1}};
+  for (const CostumeCreationCase& c : cases) {
+    SlashWorld t;
+    World& w = t.stand(c.pone);
+    Instance& s = t.warrior();
+    w.g.still = 0;
+    w.views[0].follow = -1;
+    w.deactivate_type(obj::PLAYERDUMMY);
+    w.change(s, s.type, true);  // the creation, as after a slash or a thaw
+    EXPECT_EQ(s.active, c.wakes_bodies) << c.number;
+    EXPECT_EQ(w.g.still, c.still_after) << c.number;
+    EXPECT_EQ(w.views[0].follow, c.number);
+  }
+}
+
+struct CostumeSpriteCase {
+  const char* what;
+  double direc;
+  bool left, right, up, a, b, climb_zone;
+  const char* shown[2];  // the first warrior's, the alternate costume's
+};
+
+constexpr CostumeSpriteCase kCostumeSprites[] = {
+    {"standing right", 1, false, false, false, false, false, false, {"mercilessR", "mercilessRAlt"}},
+    {"standing left", -1, false, false, false, false, false, false, {"mercilessL", "mercilessLAlt"}},
+    {"walking right", 1, false, true, false, false, false, false, {"mercilesswalkR", "mercilessRwalkalt"}},
+    {"walking left", -1, true, false, false, false, false, false, {"mercilesswalkL", "mercilessLwalkalt"}},
+    {"jumping right", 1, false, true, false, true, false, false, {"mercilessflipR", "mercilessaltflipR"}},
+    {"jumping left", -1, true, false, false, true, false, false, {"mercilessflipL", "mercilessaltflipL"}},
+    {"climbing", 1, false, false, true, false, false, true, {"mercilessclimb", "mercilessaltclimb"}},
+    {"throwing right", 1, false, false, false, false, true, false, {"mercilessshootR", "mercilessshootRalt"}},
+    {"throwing left", -1, false, false, false, false, true, false, {"mercilessshootL", "mercilessshootLalt"}},
+};
+
+TEST(CorePlayCostumes, EachCostumeShowsItsOwnSpriteInEveryPose) {
+  for (const CostumeSpriteCase& c : kCostumeSprites) {
+    for (int costume = 0; costume < 2; ++costume) {
+      SlashWorld t;
+      std::vector<PlacedInstance> scene = {placed("MAINFLOORSOLID", 0, 500, 40, 1), placed("PLAYERDUMMY", 100, 500)};
+      if (c.climb_zone) scene.push_back(placed("CLIMBZONE", 84, 244, 1, 8));
+      World& w = t.play(scene, costume);
+      w.g.direc = c.direc;
+      t.pad().left = c.left, t.pad().right = c.right, t.pad().up = c.up;
+      t.pad().button[1] = c.a, t.pad().button[2] = c.b;
+      w.step();
+      EXPECT_EQ(w.assets.sprites[t.warrior().sprite].name, c.shown[costume]) << c.what << ", costume " << costume;
+    }
   }
 }
 

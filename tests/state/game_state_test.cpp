@@ -75,7 +75,7 @@ TEST(GameState, ResetRestoresEveryValue) {
   for (const auto& f : kGlobalFields) EXPECT_EQ(g.*f.member, f.start) << f.name;
 }
 
-TEST(GameState, ResetAfterAGameOver) {
+TEST(GameState, PresentsResetAfterAGameOver) {
   GameState g;
   g.ponelives = 0;
   g.healthpone = -15;
@@ -87,7 +87,9 @@ TEST(GameState, ResetAfterAGameOver) {
   g.healthviewer = 0;
   g.slot = 3;
   g.listrvortessaro = 0;
-  g.reset();
+  g.direc = -1;
+  g.okshoot = 1;
+  presents_reset(g);
   EXPECT_EQ(g.ponelives, 5);
   EXPECT_EQ(g.healthpone, 100);
   EXPECT_EQ(g.coins, 0);
@@ -98,6 +100,20 @@ TEST(GameState, ResetAfterAGameOver) {
   EXPECT_EQ(g.healthviewer, 1);
   EXPECT_EQ(g.slot, 1);
   EXPECT_EQ(g.listrvortessaro, 1);
+  EXPECT_EQ(g.direc, 0);
+  EXPECT_EQ(g.okshoot, 0);
+}
+
+// The start code sets only its own values: the warrior's jump flags, the
+// counters that their bosses set and player two's revive flag keep what the
+// last game left in them.
+TEST(GameState, PresentsResetKeepsWhatItDoesNotSet) {
+  const std::string_view kept[] = {"jump",         "jumpok",  "hanged",   "shooting", "seabeastkill",
+                                   "serpentkill",  "kahkill", "ptwodead", "okdetonate", "mainokpress"};
+  GameState g;
+  for (std::string_view name : kept) *find_global(g, name) = 1;
+  presents_reset(g);
+  for (std::string_view name : kept) EXPECT_EQ(*find_global(g, name), 1) << name;
 }
 
 TEST(GameState, FindGlobalWritesThrough) {
