@@ -29,7 +29,8 @@ inline constexpr int TURNLEFTMARK = 1662;
 inline constexpr int TURNRIGHTMARK = 1663;
 inline constexpr int SMASHSTOPMARK = 1664;
 
-// Zones and waters (their effect lives in the warriors' handlers).
+// Zones and waters (their effect lives in the warriors' handlers; the bat
+// fence's spark ELECTRIC is defined with the traps).
 inline constexpr int GRAVITYUPZONE = 307;
 inline constexpr int ELECTRIC = 689;
 inline constexpr int CLIMBZONE = 761;
@@ -63,16 +64,15 @@ inline constexpr int MOONDINO = 271;
 inline constexpr int AQUAFISH = 272;
 inline constexpr int PINKFISH = 273;
 inline constexpr int SILVERFISH = 274;
-inline constexpr int DARKDRUIDOBJ = 21030;
+inline constexpr int DARKDRUIDOBJ = 234;
 
 }  // namespace veldra::obj
 
-// Partners the floor pieces react to, owned by other subsystems (the falling
-// ice spike of the traps, the enemies' fuse bomb); kept apart so that their
-// owners can name them without a clash.
+// A partner the floor pieces react to whose owner (the enemies' fuse bomb) has
+// no header yet; kept apart so that its owner can name it without a clash.
+// The falling ice spike is named in stage/objects.hpp with the other traps.
 namespace veldra::floor_partner {
 
-inline constexpr int ICESPIKEFALL = 707;
 inline constexpr int BOMBFUSER = 1036;
 
 }  // namespace veldra::floor_partner

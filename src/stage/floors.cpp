@@ -5,6 +5,7 @@
 #include "player/objects.hpp"
 #include "stage/creatures.hpp"
 #include "stage/floor_objects.hpp"
+#include "stage/objects.hpp"
 #include "stage/platforms.hpp"
 
 namespace veldra {
@@ -117,7 +118,7 @@ void install_floor_pieces(Registry& t) {
       .sprite("solidice")
       .solid()
       .collide(floor_partner::BOMBFUSER, ice_bombed)
-      .collide(floor_partner::ICESPIKEFALL, ice_pushed);
+      .collide(stage::ICESPIKEFALL, ice_pushed);
   t.define(obj::ROCBLU, "ROCBLU")
       .sprite("rocblu")
       .collide(obj::PLAYERDUMMY, push_down_warrior)

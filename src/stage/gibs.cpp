@@ -90,6 +90,16 @@ void piece_lands(Ctx& c) {
 
 void destroy_self(Ctx& c) { c.w.destroy(c.self); }
 
+// The falling pieces lie where they land (the bone for good, the large ones
+// while the view stays); only the newest of each kind are kept, so a stage
+// with endless large kills does not pile them up without end.
+constexpr int kMaxLyingPieces = 32;
+void make_room(Ctx& c) {
+  if (c.w.count(c.self.type) <= kMaxLyingPieces) return;
+  Instance* oldest = c.w.first(c.self.type);
+  if (oldest && oldest != &c.self) c.w.destroy(*oldest);
+}
+
 template <size_t... I>
 void define_sets(Registry& r, std::index_sequence<I...>) {
   (r.define(kGibSets[I].number, kGibSets[I].name)
@@ -106,11 +116,12 @@ void install_gibs(Assets& assets) {
   define_sets(r, std::make_index_sequence<kGibSets.size()>{});
   for (const Piece& p : kFlyingPieces) r.define(p.number, p.name).sprite(p.sprite).on(Ev::OutsideScene, leave_scene);
   // The falling pieces: the two large ones go when they leave the view, the
-  // bone stays where it lands (and goes only if it falls out of the scene).
+  // bone stays where it lands; each goes if it falls out of the scene, or
+  // when too many newer ones of its kind lie about.
   auto falling = [&](int number, const char* name, const char* sprite) -> TypeBuilder {
     TypeBuilder b = r.define(number, name);
     b.sprite(sprite).on(Ev::Step, piece_step).collide(MAINFLOOR, piece_lands).collide(MAINFLOORSOLID, piece_lands);
-    b.on(Ev::OutsideScene, leave_unless_above);
+    b.on(Ev::OutsideScene, leave_unless_above).on(Ev::Create, make_room);
     return b;
   };
   falling(PARTXLONE, "PARTXLONE", "partxlone").on(outside_view_event(0), destroy_self);

@@ -3,30 +3,35 @@
 // explosions, effects, gibs, props, backdrops, thunder and stage music.
 // Numbers fixed by the game's object order are used as they stand; the rest
 // come from the stage range, 21500 upward (21000-21499 is left to the floors).
+#include "player/objects.hpp"
+#include "stage/floor_objects.hpp"
+
 namespace veldra::stage {
 
-// --- partners owned by other folders, named here by their fixed numbers ---
-inline constexpr int PLAYERDUMMY = 1667;
-inline constexpr int MAINFLOOR = 1687;
-inline constexpr int MAINFLOORSOLID = 1688;
-inline constexpr int TURNLEFTMARK = 1662;
-inline constexpr int TURNRIGHTMARK = 1663;
-inline constexpr int SMASHSTOPMARK = 1664;
-inline constexpr int ENEMYWALL = 138;
-inline constexpr int BARRELFLOOR = 43;
-inline constexpr int SHATTERFLOOR = 67;
-inline constexpr int EMERALDSPIKEFLOOR = 69;
-inline constexpr int BUBBLESPIKEFLOOR = 75;
-inline constexpr int UNDERSPIKEFLOOR = 84;
-inline constexpr int ACIDFLOOR = 95;
-// Pickups (core play).
-inline constexpr int HEALTHFULL = 1675;
-inline constexpr int POINTSHUNDREDITEM = 1676;
-inline constexpr int POINTSFIVEHUNDREDITEM = 1677;
-inline constexpr int POINTSTHOUSANDITEM = 1678;
-inline constexpr int EXTRALIFEITEM = 1679;
-inline constexpr int CONTINUEITEM = 1680;
-inline constexpr int COINONE = 1681;
+// --- partners owned by core play and the floors, named here from their headers ---
+using obj::PLAYERDUMMY;
+using obj::MAINFLOOR;
+using obj::MAINFLOORSOLID;
+using obj::TURNLEFTMARK;
+using obj::TURNRIGHTMARK;
+using obj::SMASHSTOPMARK;
+using obj::ENEMYWALL;
+using obj::BARRELFLOOR;
+using obj::SHATTERFLOOR;
+using obj::EMERALDSPIKEFLOOR;
+using obj::BUBBLESPIKEFLOOR;
+using obj::UNDERSPIKEFLOOR;
+using obj::ACIDFLOOR;
+using obj::ELECTRIC;  // the bat fence's spark; the warriors' zone list names it
+using obj::HEALTHFULL;
+using obj::POINTSHUNDREDITEM;
+using obj::POINTSFIVEHUNDREDITEM;
+using obj::POINTSTHOUSANDITEM;
+using obj::EXTRALIFEITEM;
+using obj::CONTINUEITEM;
+using obj::COINONE;
+
+// --- partners whose owners have no header yet, named by their fixed numbers ---
 // Weapon kinds (811 to 821).
 inline constexpr int WM = 811;
 inline constexpr int WMNODISAPPEAR = 812;
@@ -47,7 +52,6 @@ inline constexpr int DEADMOURNER = 207;
 // --- traps and falling hazards ---
 inline constexpr int BATFENCEANIM = 685;
 inline constexpr int BATFENCE1 = 686;
-inline constexpr int ELECTRIC = 689;
 inline constexpr int GRASSHANDR = 21500;
 inline constexpr int GRASSHANDL = 21501;
 inline constexpr int DESERTHANDR = 21502;

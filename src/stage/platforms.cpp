@@ -1,5 +1,8 @@
 #include "stage/platforms.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "player/objects.hpp"
 #include "player/warrior_index.hpp"
 #include "stage/floor_objects.hpp"
@@ -21,53 +24,62 @@ void vmov_light_create(Ctx& c) { c.self.add_motion(270, c.w.rng.range(16, 20)); 
 void vmov_create(Ctx& c) { c.self.set_motion(90, 10); }
 
 // The four warrior forms that stand on a raft without starting it.
-constexpr int kRaftNonStarters[] = {1437, 1440, 1443, 1446};  // BLOODGORE, BLOODGOREALT, JOSHUA, JOSHUAALT
+constexpr std::string_view kRaftNonStarters[] = {"BLOODGORE", "BLOODGOREALT", "JOSHUA", "JOSHUAALT"};
 
-// Every step one of the other 42 warrior forms touches it, the raft goes
-// right at 6; the body itself, slash forms and avatars start nothing.
+// The other 42 warrior forms of the index table start the raft; the body
+// itself, the slash forms and the battle avatars are none of them.
 bool starts_raft(int type) {
-  if (warrior_index_of(type) < 0) return false;
-  for (int n : kRaftNonStarters)
-    if (n == type) return false;
-  return true;
+  const int index = warrior_index_of(type);
+  if (index < 0) return false;
+  return std::find(std::begin(kRaftNonStarters), std::end(kRaftNonStarters), kWarriorIndex[index].name) ==
+         std::end(kRaftNonStarters);
 }
 
+// Every step a starter touches it, the raft goes right at 6 (so a ridden raft
+// passes its markers).
 void raft_touched(Ctx& c) {
   if (starts_raft(c.other->type)) c.self.set_motion(0, 6);
 }
 
+// One row per platform (nullptr: no handler). All but the raft count as
+// MOVINGFLOOR, so the warriors ride them; the warriors' own handlers name the raft.
+struct PlatformRow {
+  int number;
+  const char* name;
+  const char* sprite;
+  int parent;
+  Handler create;
+  Handler at_left_mark;
+  Handler at_right_mark;
+  Handler outside_scene;
+  Handler on_warrior;
+};
+
+constexpr PlatformRow kPlatforms[] = {
+    {obj::HMOVLIGHTFLOOR, "HMOVLIGHTFLOOR", "hmovlightfloor", obj::MOVINGFLOOR, hmov_create, reverse_h, reverse_h,
+     nullptr, nullptr},
+    {obj::ICEEMOVPLATFORM, "ICEEMOVPLATFORM", "iceplatform", obj::MOVINGFLOOR, ice_create, ice_turn_left,
+     ice_turn_right, nullptr, nullptr},
+    {obj::VMOVLIGHTFLOOR, "VMOVLIGHTFLOOR", "hmovlightfloor", obj::MOVINGFLOOR, vmov_light_create, nullptr, nullptr,
+     wrap_vertically, nullptr},
+    {obj::VERTGLACIER, "VERTGLACIER", "glacierfloor", obj::MOVINGFLOOR, nullptr, nullptr, nullptr, wrap_vertically, nullptr},
+    {obj::VMOVINGFLOOR, "VMOVINGFLOOR", "movingfloor", obj::MOVINGFLOOR, vmov_create, nullptr, nullptr, nullptr, nullptr},
+    {obj::RIVERMOVINGFLOOR, "RIVERMOVINGFLOOR", "raft", kNoType, nullptr, reverse_h, reverse_h, nullptr,
+     raft_touched},
+};
+
 }  // namespace
 
 void install_platforms(Assets& assets) {
-  auto& t = assets.types;
-  // The platforms count as MOVINGFLOOR, so the warriors ride every one of them.
-  t.define(obj::HMOVLIGHTFLOOR, "HMOVLIGHTFLOOR")
-      .parent(obj::MOVINGFLOOR)
-      .sprite("hmovlightfloor")
-      .on(Ev::Create, hmov_create)
-      .collide(obj::TURNLEFTMARK, reverse_h)
-      .collide(obj::TURNRIGHTMARK, reverse_h);
-  t.define(obj::ICEEMOVPLATFORM, "ICEEMOVPLATFORM")
-      .parent(obj::MOVINGFLOOR)
-      .sprite("iceplatform")
-      .on(Ev::Create, ice_create)
-      .collide(obj::TURNLEFTMARK, ice_turn_left)
-      .collide(obj::TURNRIGHTMARK, ice_turn_right);
-  t.define(obj::VMOVLIGHTFLOOR, "VMOVLIGHTFLOOR")
-      .parent(obj::MOVINGFLOOR)
-      .sprite("hmovlightfloor")
-      .on(Ev::Create, vmov_light_create)
-      .on(Ev::OutsideScene, wrap_vertically);
-  t.define(obj::VERTGLACIER, "VERTGLACIER")
-      .parent(obj::MOVINGFLOOR)
-      .sprite("glacierfloor")
-      .on(Ev::OutsideScene, wrap_vertically);
-  t.define(obj::VMOVINGFLOOR, "VMOVINGFLOOR").parent(obj::MOVINGFLOOR).sprite("movingfloor").on(Ev::Create, vmov_create);
-  t.define(obj::RIVERMOVINGFLOOR, "RIVERMOVINGFLOOR")
-      .sprite("raft")
-      .collide(obj::TURNLEFTMARK, reverse_h)
-      .collide(obj::TURNRIGHTMARK, reverse_h)
-      .collide(obj::PLAYERDUMMY, raft_touched);
+  for (const PlatformRow& row : kPlatforms) {
+    TypeBuilder b = assets.types.define(row.number, row.name).sprite(row.sprite);
+    if (row.parent != kNoType) b.parent(row.parent);
+    if (row.create) b.on(Ev::Create, row.create);
+    if (row.at_left_mark) b.collide(obj::TURNLEFTMARK, row.at_left_mark);
+    if (row.at_right_mark) b.collide(obj::TURNRIGHTMARK, row.at_right_mark);
+    if (row.outside_scene) b.on(Ev::OutsideScene, row.outside_scene);
+    if (row.on_warrior) b.collide(obj::PLAYERDUMMY, row.on_warrior);
+  }
 }
 
 }  // namespace veldra

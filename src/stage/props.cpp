@@ -63,19 +63,20 @@ struct Decor {
   const char* name;
   const char* sprite;
   int last_frame;
-  bool half_alpha;  // 0.5 alpha and a white blend
+  double alpha;
+  bool white_blend;
 };
 
 constexpr std::array<Decor, 9> kDecor = {{
-    {"PHOENIXFIRE", "purplefire", 10, false},
-    {"BLACFLAMED", "theblacflame", 7, true},
-    {"FLAMEED", "flamee", 7, true},
-    {"BIGFLAME", "biblacflame", 7, true},
-    {"MEDBLACFLAMEOBJ", "medblacflame", 7, true},
-    {"DRKFLAMEHOLDER", "darkflameholder", 6, false},
-    {"STAR", "starr", 13, false},
-    {"BLUELAVADARK", "bluelaval", 10, false},
-    {"WATERDRACONAN", "draconanlava", 13, false},
+    {"PHOENIXFIRE", "purplefire", 10, 1, false},
+    {"BLACFLAMED", "theblacflame", 7, 0.5, true},
+    {"FLAMEED", "flamee", 7, 0.5, true},
+    {"BIGFLAME", "biblacflame", 7, 0.5, true},
+    {"MEDBLACFLAMEOBJ", "medblacflame", 7, 0.5, true},
+    {"DRKFLAMEHOLDER", "darkflameholder", 6, 1, false},
+    {"STAR", "starr", 13, 1, false},
+    {"BLUELAVADARK", "bluelaval", 10, 1, false},
+    {"WATERDRACONAN", "draconanlava", 13, 1, false},
 }};
 
 template <size_t I>
@@ -84,10 +85,8 @@ void decor_create(Ctx& c) {
   c.w.set_sprite(c.self, d.sprite);
   c.self.image_index = c.w.rng.range(0, d.last_frame);
   c.self.image_speed = 1;
-  if (d.half_alpha) {
-    c.self.image_alpha = 0.5;
-    c.self.image_blend = bgr(255, 255, 255);
-  }
+  c.self.image_alpha = d.alpha;
+  if (d.white_blend) c.self.image_blend = bgr(255, 255, 255);
 }
 
 // --- clouds drifting out of step ---

@@ -6,6 +6,7 @@
 
 #include "stage/backdrops.hpp"
 #include "stage/objects.hpp"
+#include "row_names.hpp"
 #include "stage_fixture.hpp"
 
 namespace veldra {
@@ -44,6 +45,7 @@ struct AnchorCase {
 };
 
 class StageBackdropAnchors : public ::testing::TestWithParam<AnchorCase> {};
+void PrintTo(const AnchorCase& row, std::ostream* os) { *os << row.what; }
 
 TEST_P(StageBackdropAnchors, PlaceTheLayerWhereItsAnchorSays) {
   const AnchorCase& k = GetParam();
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnchorCase{"the outer moon follows vx / 1.111 + 300", "COLDMOONOUTBACK", 1, 1111, 0, 1111 / 1.111 + 300 - 1111, 0},
         AnchorCase{"vertical three quarters", "UNDERGROUNDBACK", 0, 0, 400, 0, 400 / 4.0 - 400},
         AnchorCase{"castle still off to the right", "WARHAMMERCASTLEBACK", 1, 12517, 0, 12517 / 8.0 + 11600 - 12517, 630 - 0},
-        AnchorCase{"castle entering the screen", "WARHAMMERCASTLEBACK", 1, 12535, 0, 12535 / 8.0 + 11600 - 12535, 630}));
+        AnchorCase{"castle entering the screen", "WARHAMMERCASTLEBACK", 1, 12535, 0, 12535 / 8.0 + 11600 - 12535, 630}),
+    test::NameByWhat{});
 
 TEST(StageBackdrops, TheCastleEntersTheScreenOnceSevenEighthsOfTheViewPassItsMark) {
   const double before = 11600 - 7.0 * 12517 / 8, after = 11600 - 7.0 * 12535 / 8;

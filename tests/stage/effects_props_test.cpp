@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "stage/objects.hpp"
+#include "row_names.hpp"
 #include "stage_fixture.hpp"
 
 namespace veldra {
@@ -16,6 +17,10 @@ struct GibCase {
 };
 
 class StageGibSets : public ::testing::TestWithParam<GibCase> {};
+void PrintTo(const GibCase& row, std::ostream* os) {
+  *os << test::name_of(row.set, {{BURNTPARTS, "BURNTPARTS"}, {XLBURNTPARTS, "XLBURNTPARTS"}, {BODYPARTS, "BODYPARTS"},
+                                 {BODYXLPARTS, "BODYXLPARTS"}});
+}
 
 TEST_P(StageGibSets, ThrowFourPiecesAtSixteenAndLeaveAMarker) {
   const GibCase& k = GetParam();
@@ -37,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GibCase{BURNTPARTS, {PARTBODYONE, PARTBODYTWO, PARTBODYTHREE, PARTBODYFOUR}, POINTSUP},
                       GibCase{XLBURNTPARTS, {PARTXLONE, BONEXLONE, BONEPROPd, PARTXLTWO}, THOUSPOINTS},
                       GibCase{BODYPARTS, {BODYPIECEONE, BODYPIECETWO, BODYPIECETHREE, BODYPIECEFOUR}, POINTSUP},
-                      GibCase{BODYXLPARTS, {BODYXLPIECEONE, BODYXLPIECETWO, BODYXLPIECETHREE, BODYXLPIECEFOUR}, THOUSPOINTS}));
+                      GibCase{BODYXLPARTS, {BODYXLPIECEONE, BODYXLPIECETWO, BODYXLPIECETHREE, BODYXLPIECEFOUR}, THOUSPOINTS}),
+    ::testing::PrintToStringParamName());
 
 TEST(StageEffects, ManyKillsLeaveNoInstancesBehindOnceTheirPiecesHaveGone) {
   StageFixture f;
@@ -122,6 +128,29 @@ TEST(StageEffects, LargePiecesLandAndLieOnTheFloor) {
   EXPECT_LE(bone->y, 600);
 }
 
+TEST(StageEffects, LyingBonesAreCappedWithTheOldestGoingFirst) {
+  StageFixture f;
+  World& w = f.start();
+  w.create(MAINFLOORSOLID, 0, 600);
+  auto newest_bone = [&] {
+    Instance* newest = nullptr;
+    w.for_each(BONEPROPd, [&](Instance& b) { newest = &b; });
+    return newest;
+  };
+  w.create(XLBURNTPARTS, 300, 590);
+  const int first = newest_bone()->id;
+  int last = first;
+  for (int kill = 1; kill < 40; ++kill) {
+    f.run(2);
+    w.create(XLBURNTPARTS, 300, 590);
+    last = newest_bone()->id;
+  }
+  f.run(100);
+  EXPECT_EQ(w.count(BONEPROPd), 32);
+  EXPECT_EQ(w.find(first), nullptr) << "the oldest bone made room";
+  EXPECT_NE(w.find(last), nullptr);
+}
+
 // --- props ---
 struct VaseCase {
   int weapon;
@@ -129,6 +158,7 @@ struct VaseCase {
 };
 
 class StageVase : public ::testing::TestWithParam<VaseCase> {};
+void PrintTo(const VaseCase& row, std::ostream* os) { *os << "Kind" << row.weapon << (row.breaks ? "Breaks" : "PassesThrough"); }
 
 TEST_P(StageVase, BreaksIntoAPickupOnlyForItsWeaponKinds) {
   StageFixture f;
@@ -154,7 +184,8 @@ TEST_P(StageVase, BreaksIntoAPickupOnlyForItsWeaponKinds) {
 
 INSTANTIATE_TEST_SUITE_P(StageRows, StageVase,
                          ::testing::Values(VaseCase{811, true}, VaseCase{813, true}, VaseCase{821, true}, VaseCase{812, false},
-                                           VaseCase{817, false}, VaseCase{820, false}));
+                                           VaseCase{817, false}, VaseCase{820, false}),
+                         ::testing::PrintToStringParamName());
 
 TEST(StageProps, CartsShowTheLastLoadThatCameUpAndTheMovingCartTurnsAtMarkers) {
   StageFixture f;

@@ -3,6 +3,7 @@
 
 #include "stage/explosions.hpp"
 #include "stage/objects.hpp"
+#include "row_names.hpp"
 #include "stage_fixture.hpp"
 
 namespace veldra {
@@ -86,6 +87,7 @@ struct KillCase {
 };
 
 class StageKillTable : public ::testing::TestWithParam<KillCase> {};
+void PrintTo(const KillCase& row, std::ostream* os) { *os << row.what; }
 
 TEST_P(StageKillTable, RemovesExactlyWhatItsTableNames) {
   const KillCase& k = GetParam();
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"oil barrel, no score", EXPLODETOENEMY, OILDEBARREL, true, 0},
                       KillCase{"chemical barrel survives to-all", EXPLODETOALL, CHEMDBARREL, false, 0},
                       KillCase{"purple takes the chemical barrel", PURPLEEXPLODETOALL, CHEMDBARREL, true, 0},
-                      KillCase{"the bomb is no partner", PURPLEEXPLODETOALL, TNTBOMB, false, 0}));
+                      KillCase{"the bomb is no partner", PURPLEEXPLODETOALL, TNTBOMB, false, 0}),
+    test::NameByWhat{});
 
 TEST(StageExplosions, TheStopperEndsAnExplosionAtOnce) {
   Blast b;

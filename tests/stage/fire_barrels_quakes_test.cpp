@@ -3,6 +3,7 @@
 
 #include "stage/fire.hpp"
 #include "stage/objects.hpp"
+#include "row_names.hpp"
 #include "stage_fixture.hpp"
 
 namespace veldra {
@@ -17,6 +18,9 @@ struct StompCase {
 };
 
 class StageFireStomp : public ::testing::TestWithParam<StompCase> {};
+void PrintTo(const StompCase& row, std::ostream* os) {
+  *os << test::name_of(row.piece, {{FIREDEBRI, "FIREDEBRI"}, {FIREPOPPERUP, "FIREPOPPERUP"}});
+}
 
 TEST_P(StageFireStomp, AStompSquashesThePieceForItsPoints) {
   const StompCase& k = GetParam();
@@ -36,7 +40,8 @@ TEST_P(StageFireStomp, AStompSquashesThePieceForItsPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StageRows, StageFireStomp,
-                         ::testing::Values(StompCase{FIREDEBRI, 100, 1}, StompCase{FIREPOPPERUP, 200, 2}));
+                         ::testing::Values(StompCase{FIREDEBRI, 100, 1}, StompCase{FIREPOPPERUP, 200, 2}),
+                         ::testing::PrintToStringParamName());
 
 TEST(StageFire, ASideTouchClosesTheGateWithoutAHitAndTheGateReopens) {
   StageFixture f;
@@ -120,6 +125,7 @@ struct StackCase {
 };
 
 class StageBarrelStack : public ::testing::TestWithParam<StackCase> {};
+void PrintTo(const StackCase& row, std::ostream* os) { *os << row.what; }
 
 TEST_P(StageBarrelStack, ABarrelLandsOnlyOnItsOwnType) {
   const StackCase& k = GetParam();
@@ -141,7 +147,42 @@ TEST_P(StageBarrelStack, ABarrelLandsOnlyOnItsOwnType) {
 
 INSTANTIATE_TEST_SUITE_P(StageRows, StageBarrelStack,
                          ::testing::Values(StackCase{"oil on oil", OILDEBARREL, OILDEBARREL, true},
-                                           StackCase{"oil on chemical", CHEMDBARREL, OILDEBARREL, false}));
+                                           StackCase{"oil on chemical", CHEMDBARREL, OILDEBARREL, false}),
+                         test::NameByWhat{});
+
+// Every floor a barrel meets holds it: it comes to rest with its bottom on
+// the floor's top and stays there (a wall the walkers turn at included).
+struct LandingCase {
+  const char* what;
+  int barrel, floor;
+};
+
+class StageBarrelLanding : public ::testing::TestWithParam<LandingCase> {};
+void PrintTo(const LandingCase& row, std::ostream* os) { *os << row.what; }
+
+TEST_P(StageBarrelLanding, AFallingBarrelComesToRestOnTheFloorTop) {
+  const LandingCase& k = GetParam();
+  StageFixture f;
+  f.tw.sprite("oildebarrel", 32, 40, 16, 40);
+  f.tw.sprite("chemdbarrel", 32, 40, 16, 40);
+  if (k.floor == ENEMYWALL) f.tw.type(ENEMYWALL, "ENEMYWALL").sprite("floor");
+  if (k.floor == BARRELFLOOR) f.tw.type(BARRELFLOOR, "BARRELFLOOR").sprite("floor").solid();
+  World& w = f.start();
+  w.create(k.floor, 0, 400);
+  Instance* barrel = w.create(k.barrel, 300, 300);
+  if (k.barrel == CHEMDBARREL) barrel->set_vspeed(6);
+  f.run(60);
+  EXPECT_NEAR(barrel->y, 400, 1) << k.what;
+  EXPECT_EQ(barrel->vspeed(), 0) << k.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(StageRows, StageBarrelLanding,
+                         ::testing::Values(LandingCase{"oil on solid floor", OILDEBARREL, MAINFLOORSOLID},
+                                           LandingCase{"oil on main floor", OILDEBARREL, MAINFLOOR},
+                                           LandingCase{"oil on barrel floor", OILDEBARREL, BARRELFLOOR},
+                                           LandingCase{"oil on enemy wall", OILDEBARREL, ENEMYWALL},
+                                           LandingCase{"chemical on enemy wall", CHEMDBARREL, ENEMYWALL}),
+                         test::NameByWhat{});
 
 TEST(StageBarrels, StandingOnTheBombMakesOneExplosionAStep) {
   StageFixture f;

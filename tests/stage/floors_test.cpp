@@ -91,7 +91,8 @@ TEST(CorePlayFloors, RaftStartsWhenAWarriorTouchesItAndKeepsGoingWithARider) {
   EXPECT_NEAR(t.warrior().y, 502, 1);
 }
 
-// Stand-in forms of the roster: all but four of the warriors start the raft.
+// Stand-in forms of the roster: all but four of the warriors start the raft;
+// a slash form and a battle avatar start nothing.
 TEST(CorePlayFloors, RaftStartersAreTheWarriorFormsButFour) {
   struct Case {
     int number;
@@ -99,7 +100,8 @@ TEST(CorePlayFloors, RaftStartersAreTheWarriorFormsButFour) {
     bool starts;
   };
   const Case cases[] = {{1425, "UREK", true}, {1422, "MERK", true}, {1437, "BLOODGORE", false},
-                        {1446, "JOSHUAALT", false}, {1667, "PLAYERDUMMY", false}};
+                        {1446, "JOSHUAALT", false}, {1667, "PLAYERDUMMY", false},
+                        {obj::MERCILESSSLASHR, "MERCILESSSLASHR", false}, {obj::WARHAMMERMERC, "WARHAMMERMERC", false}};
   for (const Case& c : cases) {
     test::PlayWorld t;
     if (!t.assets.types.defined(c.number)) t.type(c.number, c.name).parent(obj::PLAYERDUMMY).sprite("mercilessR");

@@ -4,6 +4,7 @@
 
 #include "stage/music.hpp"
 #include "stage/objects.hpp"
+#include "row_names.hpp"
 #include "stage_fixture.hpp"
 
 namespace veldra {
@@ -19,6 +20,7 @@ struct MusicCase {
 };
 
 class StageMusicStart : public ::testing::TestWithParam<MusicCase> {};
+void PrintTo(const MusicCase& row, std::ostream* os) { *os << row.controller << "List" << static_cast<int>(row.list); }
 
 TEST_P(StageMusicStart, StartsTheSongsOfItsList) {
   const MusicCase& k = GetParam();
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MusicCase{"KINGSPARADISEMUS", 0, {"stopall", "loop:BIRDYS", "loop:kingsparadiserv"}},
                       MusicCase{"SACREDMUS", 2, {"stopall"}},
                       MusicCase{"MUSRVPLAY", 1, {}},
-                      MusicCase{"PLAYERSSELECTMUS", 1, {"stop:conquered", "stop:THUNDERANDRAIN", "loop:sorrow"}}));
+                      MusicCase{"PLAYERSSELECTMUS", 1, {"stop:conquered", "stop:THUNDERANDRAIN", "loop:sorrow"}}),
+    ::testing::PrintToStringParamName());
 
 TEST(StageMusic, TheArenaStaysSilentForTwentyStepsAndLeavesThePreviousSoundsOn) {
   StageFixture f;
@@ -63,6 +66,7 @@ struct EndCase {
 };
 
 class StageMusicEnd : public ::testing::TestWithParam<EndCase> {};
+void PrintTo(const EndCase& row, std::ostream* os) { *os << row.controller; }
 
 TEST_P(StageMusicEnd, SilencesEverythingAtTheSceneEndUnlessItsRowSaysNo) {
   StageFixture f;
@@ -79,7 +83,8 @@ TEST_P(StageMusicEnd, SilencesEverythingAtTheSceneEndUnlessItsRowSaysNo) {
 
 INSTANTIATE_TEST_SUITE_P(StageRows, StageMusicEnd,
                          ::testing::Values(EndCase{"FORESTMUS", true}, EndCase{"CONQUEREDMUS", false}, EndCase{"DARKBOSSMUS", false},
-                                           EndCase{"MUSRVPLAY", true}, EndCase{"INTROANDMUS", true}, EndCase{"QUAKER", false}));
+                                           EndCase{"MUSRVPLAY", true}, EndCase{"INTROANDMUS", true}, EndCase{"QUAKER", false}),
+                         ::testing::PrintToStringParamName());
 
 TEST(StageMusic, ASongLeftOnByAControllerWithoutAnEndStopDoesNotRunUnderTheNextSong) {
   StageFixture f;
@@ -97,6 +102,19 @@ TEST(StageMusic, ASongLeftOnByAControllerWithoutAnEndStopDoesNotRunUnderTheNextS
   EXPECT_FALSE(f.heard("stop:QUAKE")) << "ambience goes on under the song";
   EXPECT_TRUE(w.sound.is_playing("QUAKE"));
   EXPECT_TRUE(w.sound.is_playing("beyondthewaters"));
+}
+
+TEST(StageMusic, TheDelayedArenaSongEndsALeftoverSongWhenItStarts) {
+  StageFixture f;
+  World& w = f.start();
+  w.sound.loop("conquered");
+  w.sound.loop("QUAKE");
+  w.create(w.types().number_of("MUSRVPLAY"), 0, 0);
+  f.run(19);
+  EXPECT_TRUE(w.sound.is_playing("conquered")) << "untouched during the wait";
+  f.run(1);
+  EXPECT_EQ(f.sounds(), (Requests{"stop:conquered", "play:thearena"}));
+  EXPECT_TRUE(w.sound.is_playing("QUAKE"));
 }
 
 TEST(StageMusic, TheOtherListsConquestSongIsStoppedAsWellAsTheDefaultOne) {

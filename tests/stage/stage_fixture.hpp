@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "player/hits_objects.hpp"
 #include "stage/objects.hpp"
 #include "stage/stage_elements.hpp"
 #include "support/test_world.hpp"
 
 namespace veldra::test {
 
-inline constexpr int kStandInHurts = 20500;
-inline constexpr int kStandInHurtBig = 20501;
+// The hurt tokens stand in under core play's numbers.
+inline constexpr int kStandInHurts = obj::HURTS;
+inline constexpr int kStandInHurtBig = obj::HURTBIG;
 
 struct StageFixture {
   TestWorld tw;

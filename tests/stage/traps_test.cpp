@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "stage/objects.hpp"
+#include "row_names.hpp"
 #include "stage_fixture.hpp"
 
 namespace veldra {
@@ -46,6 +47,7 @@ struct FallingSpikeCase {
 };
 
 class StageFallingSpikes : public ::testing::TestWithParam<FallingSpikeCase> {};
+void PrintTo(const FallingSpikeCase& row, std::ostream* os) { *os << row.what; }
 
 TEST_P(StageFallingSpikes, WaitForAWarriorBelowThenShatterOnlyOnTheirFloors) {
   const FallingSpikeCase& k = GetParam();
@@ -73,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     StageRows, StageFallingSpikes,
     ::testing::Values(FallingSpikeCase{"under spike", SPIKEUNDERFALL, true, UNDERSPIKEFLOOR, MAINFLOOR},
                       FallingSpikeCase{"emerald spike", EMERALDSPIKEFALL, true, SHATTERFLOOR, UNDERSPIKEFLOOR},
-                      FallingSpikeCase{"bubble spike", BUBBLESPIKEFALL, false, BUBBLESPIKEFLOOR, MAINFLOOR}));
+                      FallingSpikeCase{"bubble spike", BUBBLESPIKEFALL, false, BUBBLESPIKEFLOOR, MAINFLOOR}),
+    test::NameByWhat{});
 
 TEST(StageTraps, ASpikeUnderTurnsIntoItsFallingFormWhenAWarriorIsBelow) {
   StageFixture f;
@@ -91,6 +94,10 @@ struct HandCase {
 };
 
 class StageHands : public ::testing::TestWithParam<HandCase> {};
+void PrintTo(const HandCase& row, std::ostream* os) {
+  *os << test::name_of(row.hand, {{GRASSHANDR, "GRASSHANDR"}, {GRASSHANDL, "GRASSHANDL"}, {DESERTHANDR, "DESERTHANDR"},
+                                  {DESERTHANDL, "DESERTHANDL"}, {BLOODHANDR, "BLOODHANDR"}, {BLOODHANDL, "BLOODHANDL"}});
+}
 
 TEST_P(StageHands, SeizeAWarriorAtOnceAndClose) {
   StageFixture f;
@@ -106,7 +113,8 @@ TEST_P(StageHands, SeizeAWarriorAtOnceAndClose) {
 INSTANTIATE_TEST_SUITE_P(StageSixHands, StageHands,
                          ::testing::Values(HandCase{GRASSHANDR, GRASSHANDGRAB}, HandCase{GRASSHANDL, GRASSHANDGRABL},
                                            HandCase{DESERTHANDR, DESERTHANDGRAB}, HandCase{DESERTHANDL, DESERTHANDGRABL},
-                                           HandCase{BLOODHANDR, BLOODHANDGRAB}, HandCase{BLOODHANDL, BLOODHANDGRABL}));
+                                           HandCase{BLOODHANDR, BLOODHANDGRAB}, HandCase{BLOODHANDL, BLOODHANDGRABL}),
+                         ::testing::PrintToStringParamName());
 
 TEST(StageTraps, WalkingIntoADropRemovesItAndCostsNothingWhileTheDripperStays) {
   StageFixture f;
@@ -170,6 +178,24 @@ TEST(StageTraps, SmashBlockDropsCrushesRestsOnItsMarkersAndRises) {
   w.create(PLAYERDUMMY, block->x, block->y);
   f.run(1);
   EXPECT_EQ(w.g.healthpone, 0);
+}
+
+TEST(StageTraps, ASmashBlockTriggeredAtItsStopperDescendsAStepAtATimeUntilClear) {
+  StageFixture f;
+  World& w = f.start();
+  Instance* block = w.create(SMASHBLOCK, 500, 100);
+  Instance* stopper = w.create(SMASHSTOPMARK, 500, 64);
+  stopper->image_yscale = 4;  // 64 px tall, down to y 128
+  w.sync(*stopper);
+  w.create(PLAYERDUMMY, 340, 100);  // 160 px to the left
+  for (double y : {112.0, 124.0}) {
+    f.run(1);
+    EXPECT_EQ(block->y, y);
+    EXPECT_EQ(block->speed(), 0) << "stopped again while it still meets its stopper";
+  }
+  f.run(1);
+  EXPECT_EQ(block->y, 136);
+  EXPECT_EQ(block->vspeed(), 12) << "clear of the stopper, it falls";
 }
 
 TEST(StageTraps, ARiddenTwisterLiftsAndHurtsEveryStepWithoutTheGate) {
