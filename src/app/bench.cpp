@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/game.hpp"
+#include "app/state_dump.hpp"
 #include "app/stress_scene.hpp"
 
 namespace veldra {
@@ -52,6 +53,11 @@ int run_bench(const Options& options, const std::string& assets_dir) {
   std::printf("scene %s: %lld frames in %.3f s\n", w.scene().c_str(), frames, seconds);
   std::printf("peak memory %ld KiB\n", peak_memory_kib());
   std::printf("steps_per_second=%.0f instances=%zu cpu_steps_per_second=%.0f\n", rate, instances, cpu_rate);
+  // The state at the end, so a faster engine can be shown to play the same.
+  if (!options.dump_file.empty() && !write_state_dump(w, options.dump_file, error)) {
+    std::cerr << "veldra: " << error << "\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "app/save_options.hpp"
 #include "app/state_dump.hpp"
 #include "platform/input_recorder.hpp"
+#include "platform/step_clock.hpp"
 
 namespace veldra {
 
@@ -45,25 +46,30 @@ bool apply_sets(World& w, const Options& options, std::string& error) {
 int run_windowed(Game& game, const Options& options, std::optional<InputScript>& script, InputRecorder* recorder,
                  Backend& backend) {
   World& w = *game.world;
-  const double dt = 1.0 / std::max(1.0, backend.logic_rate());
-  double last = backend.seconds(), behind = 0;
+  // Without --frames the window stays until it is closed, unless screenshots
+  // were asked for: then the run ends with the last of them.
+  long long last_frame = options.frames;
+  if (last_frame < 0 && !options.screenshots.empty())
+    for (const auto& [frame, file] : options.screenshots) last_frame = std::max(last_frame, frame);
+  auto done = [&] { return w.game_ended || (last_frame >= 0 && w.frame >= last_frame); };
+
+  StepClock clock(backend.logic_rate());
+  double last = backend.seconds();
   Input live;
-  while (!w.game_ended && (options.frames < 0 || w.frame < options.frames)) {
+  while (!done()) {
     if (!backend.poll(live)) break;
-    double now = backend.seconds();
-    behind += std::min(now - last, 0.25);  // after a stall, catch up a little, never spiral
+    const double now = backend.seconds();
+    const int steps = clock.advance(now - last);
     last = now;
-    while (behind >= dt && !w.game_ended) {
+    for (int s = 0; s < steps && !done(); ++s) {
       run_frame(game, options, script, &live, recorder);
       backend.play_sounds(w.sound);
-      behind -= dt;
       for (const auto& [frame, file] : options.screenshots)
         if (frame == w.frame) {
           std::string error;
           backend.present(w);
           if (!backend.screenshot(w, file, error)) std::cerr << "veldra: " << error << "\n";
         }
-      if (options.frames >= 0 && w.frame >= options.frames) break;
     }
     backend.present(w);
   }
@@ -126,6 +132,7 @@ int run_main(int argc, char** argv, BackendFactory windowed) {
   int status = 0;
   if (options->headless || !windowed) {
     if (!options->headless) std::cerr << "veldra: this build has no display; running headless\n";
+    if (!options->screenshots.empty()) std::cerr << "veldra: --screenshot needs the window; no screenshot is taken\n";
     long long frames = options->frames < 0 ? 1 : options->frames;
     for (long long f = 0; f < frames && !w.game_ended; ++f) run_frame(*game, *options, script, nullptr, recording);
   } else {

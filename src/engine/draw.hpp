@@ -1,6 +1,7 @@
 #pragma once
 // The draw list: game code draws into it, the backend renders it. Positions
 // are scene coordinates; each view renders the part it shows.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,22 +9,23 @@
 
 namespace veldra {
 
-enum class DrawKind { Sprite, Background, Text, Rect, Gradient, Line, Circle };
-enum class HAlign { Left, Centre, Right };
-enum class VAlign { Top, Middle, Bottom };
+// One byte each: a frame holds a command per visible instance.
+enum class DrawKind : uint8_t { Sprite, Background, Text, Rect, Gradient, Line, Circle };
+enum class HAlign : uint8_t { Left, Centre, Right };
+enum class VAlign : uint8_t { Top, Middle, Bottom };
 
 struct DrawCmd {
   DrawKind kind = DrawKind::Sprite;
+  bool outline = false, vertical = false, tile_h = false, tile_v = false;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
   SpriteId sprite = kNoSprite;  // sprite, or the image of a background
+  int font = 0;
   double frame = 0;
   double x = 0, y = 0, x2 = 0, y2 = 0;
   double xscale = 1, yscale = 1, angle = 0;
   int color = 0xFFFFFF, color2 = 0xFFFFFF;  // blend colour; gradient end colour
   double alpha = 1;
-  bool outline = false, vertical = false, tile_h = false, tile_v = false;
-  int font = 0;
-  HAlign halign = HAlign::Left;
-  VAlign valign = VAlign::Top;
   std::string text;
 };
 

@@ -8,7 +8,6 @@ namespace veldra {
 
 namespace {
 bool live(const Instance* i) { return i->alive && i->active; }
-bool by_id(const Instance* a, const Instance* b) { return a->id < b->id; }
 }  // namespace
 
 void World::take_snapshot() { snapshot_ = order_; }
@@ -30,22 +29,22 @@ void World::sync_all() {
   for (Instance* i : order_) sync(*i);
 }
 
+void World::phase_event(Ev e) {
+  each_live([&](Instance& i) { fire(i, e); });
+}
+
 void World::step() {
   ++frame;
   sound.begin_frame();
 
-  each_live([&](Instance& i) { fire(i, Ev::BeginStep); });
-
+  phase_event(Ev::BeginStep);
   phase_alarms();
   phase_timelines();
-
-  each_live([&](Instance& i) { fire(i, Ev::Step); });
-
+  phase_event(Ev::Step);
   phase_motion();
   phase_scene_area();
   phase_collisions();
-
-  each_live([&](Instance& i) { fire(i, Ev::EndStep); });
+  phase_event(Ev::EndStep);
 
   phase_animation();
   update_views();
@@ -203,22 +202,27 @@ bool inside(const Box& b, const Box& area) {
 void World::gather_partners(const Instance& a, const TypeDef& t, const Box& area) {
   candidates_.clear();
   grid_.visit_kinds(area, t.partner_kinds, [&](Instance* b) {
-    if (b != &a && live(b) && assets.types.partner_of_any(t, b->type)) candidates_.push_back(b);
+    if (b == &a || !live(b)) return;
+    if (const uint64_t handlers = assets.types.handlers_for(t, b->type)) candidates_.push_back({b, b->type, handlers});
   });
-  const size_t keep = candidates_.size();
-  if (keep > 1) std::sort(candidates_.begin(), candidates_.end(), by_id);
-  candidate_boxes_.resize(keep);
-  for (size_t k = 0; k < keep; ++k) candidate_boxes_[k] = box_of(*candidates_[k]);
+  auto by_id = [](const Candidate& x, const Candidate& y) { return x.inst->id < y.inst->id; };
+  if (candidates_.size() > 16) {
+    std::sort(candidates_.begin(), candidates_.end(), by_id);
+    return;
+  }
+  for (size_t k = 1; k < candidates_.size(); ++k)  // a handful as a rule: insertion is cheapest
+    for (size_t j = k; j > 0 && by_id(candidates_[j], candidates_[j - 1]); --j) std::swap(candidates_[j], candidates_[j - 1]);
 }
 
 void World::phase_collisions() {
   // Neighbours are gathered with a margin and again only when the acting
   // instance leaves the gathered area; the walk goes on by instance number.
   constexpr double kMargin = 8;
+  const Registry& types = assets.types;
   each_live([&](Instance& self) {
     Instance* a = &self;
     if (!has_mask(*a)) return;
-    const TypeDef& t = assets.types[a->type];
+    const TypeDef& t = types[a->type];
     if (t.collisions.empty()) return;
     const unsigned gen = a->generation;
     auto still_acting = [&] { return live(a) && a->generation == gen; };
@@ -226,12 +230,21 @@ void World::phase_collisions() {
     Box area{ab.left - kMargin, ab.top - kMargin, ab.right + kMargin, ab.bottom + kMargin};
     gather_partners(*a, t, area);
     if (candidates_.empty()) return;
-    for (const CollisionHandler& h : t.collisions) {
-      if (!still_acting()) break;
+    for (size_t j = 0; j < t.collisions.size() && still_acting(); ++j) {
+      const Handler handler = t.collisions[j].handler;
       for (size_t k = 0; k < candidates_.size() && still_acting();) {
-        Instance* b = candidates_[k];
-        // Boxes are taken at the gathering and again after every handler, the only code that moves anything here.
-        if (!live(b) || !assets.types.is_a(b->type, h.partner) || !ab.overlaps(candidate_boxes_[k])) {
+        Candidate& cand = candidates_[k];
+        Instance* b = cand.inst;
+        if (!live(b)) {
+          ++k;
+          continue;
+        }
+        if (b->type != cand.type) {  // changed by a handler: met as what it is now
+          cand.type = b->type;
+          cand.handlers = types.handlers_for(t, cand.type);
+        }
+        // Boxes are read at the test: only the handlers move anything here.
+        if (!types.handler_applies(t, cand.handlers, j, cand.type) || !ab.overlaps(box_of(*b))) {
           ++k;
           continue;
         }
@@ -241,8 +254,7 @@ void World::phase_collisions() {
           a->y = a->yprevious;
         }
         Ctx c{*this, *a, b, g};
-        h.handler(c);
-        sync(*a);
+        handler(c);
         sync(*b);
         if (solid && still_acting()) {
           a->x += a->hspeed();
@@ -251,18 +263,17 @@ void World::phase_collisions() {
             a->x = a->xprevious;
             a->y = a->yprevious;
           }
-          sync(*a);
         }
+        sync(*a);
         if (!still_acting()) break;
         ab = box_of(*a);
-        for (size_t j = 0; j < candidates_.size(); ++j) candidate_boxes_[j] = box_of(*candidates_[j]);
         if (!inside(ab, area)) {
           // Moved away: gather afresh and go on after the partner just met.
           area = Box{ab.left - kMargin, ab.top - kMargin, ab.right + kMargin, ab.bottom + kMargin};
           const int met = b->id;
           gather_partners(*a, t, area);
           k = static_cast<size_t>(std::upper_bound(candidates_.begin(), candidates_.end(), met,
-                                                   [](int id, const Instance* i) { return id < i->id; }) -
+                                                   [](int id, const Candidate& i) { return id < i.inst->id; }) -
                                   candidates_.begin());
           continue;
         }

@@ -20,10 +20,10 @@ void Grid::file(Instance& inst, const Box& box) {
   cell_range(box, x0, y0, x1, y1);
   if (x0 == inst.cell_x0 && y0 == inst.cell_y0 && x1 == inst.cell_x1 && y1 == inst.cell_y1) return;
   unfile(inst);
-  inst.query_mark = 0;  // marks count from the last wrap: see next_mark()
+  const Entry entry{&inst, inst.type, static_cast<int16_t>(x0), static_cast<int16_t>(y0)};
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
-      cells_[static_cast<size_t>(y * cols_ + x)].push_back(&inst);
+      cells_[static_cast<size_t>(y * cols_ + x)].push_back(entry);
       kinds_[static_cast<size_t>(y * cols_ + x)] |= kind_bit(inst.type);
     }
   inst.cell_x0 = x0;
@@ -42,7 +42,7 @@ void Grid::unfile(Instance& inst) {
   for (int y = inst.cell_y0; y <= inst.cell_y1; ++y)
     for (int x = inst.cell_x0; x <= inst.cell_x1; ++x) {
       auto& cell = cells_[static_cast<size_t>(y * cols_ + x)];
-      auto it = std::find(cell.begin(), cell.end(), &inst);
+      auto it = std::find_if(cell.begin(), cell.end(), [&](const Entry& e) { return e.inst == &inst; });
       if (it != cell.end()) {
         *it = cell.back();
         cell.pop_back();
@@ -54,7 +54,11 @@ void Grid::unfile(Instance& inst) {
 
 void Grid::retag(const Instance& inst) {
   for (int y = inst.cell_y0; y <= inst.cell_y1; ++y)
-    for (int x = inst.cell_x0; x <= inst.cell_x1; ++x) kinds_[static_cast<size_t>(y * cols_ + x)] |= kind_bit(inst.type);
+    for (int x = inst.cell_x0; x <= inst.cell_x1; ++x) {
+      for (Entry& e : cells_[static_cast<size_t>(y * cols_ + x)])
+        if (e.inst == &inst) e.type = inst.type;
+      kinds_[static_cast<size_t>(y * cols_ + x)] |= kind_bit(inst.type);
+    }
 }
 
 void Grid::query(const Box& box, std::vector<Instance*>& out) {

@@ -29,16 +29,31 @@ class Grid {
   // each once, until fn returns true; true when it stopped early.
   template <class Fn>
   bool visit(const Box& box, Fn&& fn);
-  // The same, skipping cells that hold no instance of a kind in `kinds`
-  // (a set of kind_bit()s). Cells keep the kinds they hold, refreshed by each
-  // full walk, so a kind that left costs one more walk at most.
+  // The same, for the instances of a kind in `kinds` (a set of kind_bit()s)
+  // only; the others are passed over without reading them. Cells keep the
+  // kinds they hold, refreshed by each full walk, so a kind that left costs
+  // one more walk at most.
   template <class Fn>
   void visit_kinds(const Box& box, uint64_t kinds, Fn&& fn);
   static uint64_t kind_bit(int type) { return uint64_t{1} << (static_cast<unsigned>(type) & 63u); }
-  // An instance filed under a new type adds its kind to its cells.
+  // An instance filed under a new type: its entries and cells take the new kind.
   void retag(const Instance& inst);
 
  private:
+  // A cell's entry keeps what a walk needs to pass an instance over without
+  // touching it: its type, and the first cell it is filed under. An instance
+  // in several cells of a walk is met in the first of them in walking order,
+  // the one at the larger of the two first columns and of the two first rows.
+  struct Entry {
+    Instance* inst;
+    int type;
+    int16_t x0, y0;
+  };
+  // In the walk's first column (row) every entry is met there first; past it,
+  // only those whose first cell is this column (row).
+  static bool first_meeting(const Entry& e, int x, int y, bool first_x, bool first_y) {
+    return (first_x || e.x0 == x) && (first_y || e.y0 == y);
+  }
   void cell_range(const Box& box, int& x0, int& y0, int& x1, int& y1) const {
     // One cell of margin before the scene's origin, then the scene, then the
     // border. Clamping in reals first keeps any value (huge, NaN) safe to convert.
@@ -55,37 +70,19 @@ class Grid {
     if (c >= max - 1) return static_cast<int>(max);
     return static_cast<int>(c) + 1;
   }
-  // A fresh visit mark. When the count wraps, every filed instance's mark is
-  // cleared first, so an old mark can never pass for the new one.
-  unsigned next_mark() {
-    if (++mark_ == 0) {
-      for (auto& cell : cells_)
-        for (Instance* i : cell) i->query_mark = 0;
-      mark_ = 1;
-    }
-    return mark_;
-  }
-  std::vector<std::vector<Instance*>> cells_;
+  std::vector<std::vector<Entry>> cells_;
   std::vector<uint64_t> kinds_;  // per cell: kind_bit()s of what it holds, perhaps of what it held
   int cols_ = 1, rows_ = 1;
-  unsigned mark_ = 0;
 };
 
 template <class Fn>
 bool Grid::visit(const Box& box, Fn&& fn) {
   int x0, y0, x1, y1;
   cell_range(box, x0, y0, x1, y1);
-  const unsigned mark = next_mark();
-  const bool one_cell = x0 == x1 && y0 == y1;  // nothing to tell apart: no marks needed
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x)
-      for (Instance* i : cells_[static_cast<std::size_t>(y * cols_ + x)]) {
-        if (!one_cell) {
-          if (i->query_mark == mark) continue;
-          i->query_mark = mark;
-        }
-        if (fn(i)) return true;
-      }
+      for (const Entry& e : cells_[static_cast<std::size_t>(y * cols_ + x)])
+        if (first_meeting(e, x, y, x == x0, y == y0) && fn(e.inst)) return true;
   return false;
 }
 
@@ -93,20 +90,15 @@ template <class Fn>
 void Grid::visit_kinds(const Box& box, uint64_t kinds, Fn&& fn) {
   int x0, y0, x1, y1;
   cell_range(box, x0, y0, x1, y1);
-  const unsigned mark = next_mark();
-  const bool one_cell = x0 == x1 && y0 == y1;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       const std::size_t at = static_cast<std::size_t>(y * cols_ + x);
       if (!(kinds_[at] & kinds)) continue;
       uint64_t held = 0;
-      for (Instance* i : cells_[at]) {
-        held |= kind_bit(i->type);
-        if (!one_cell) {
-          if (i->query_mark == mark) continue;
-          i->query_mark = mark;
-        }
-        fn(i);
+      for (const Entry& e : cells_[at]) {
+        const uint64_t kind = kind_bit(e.type);
+        held |= kind;
+        if ((kind & kinds) && first_meeting(e, x, y, x == x0, y == y0)) fn(e.inst);
       }
       kinds_[at] = held;
     }

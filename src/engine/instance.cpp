@@ -40,8 +40,7 @@ int var_key(std::string_view name) {
 
 const std::string& var_name(int key) { return var_names().names.at(static_cast<size_t>(key)); }
 
-double Motion::normalise_degrees(double d) {
-  if (d >= 0 && d < 360) return d;  // the usual case, without a division
+double Motion::wrap_degrees(double d) {
   if (!std::isfinite(d)) return 0;
   d = std::fmod(d, 360.0);
   if (d < 0) d += 360.0;

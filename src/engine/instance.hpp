@@ -77,9 +77,12 @@ class Motion {
       speed_ = 0;
     stale_ = !still;
   }
-  static double normalise_degrees(double d);
+  static double normalise_degrees(double d) {
+    return d >= 0 && d < 360 ? d : wrap_degrees(d);  // the usual case, without a division
+  }
 
  private:
+  static double wrap_degrees(double d);
   void refresh() const;
   void from_polar();
   double hspeed_ = 0, vspeed_ = 0;
@@ -87,39 +90,42 @@ class Motion {
   mutable bool stale_ = false;
 };
 
-// Fields are laid out by cache line, after what the phases read: every phase
-// reads the first line; boxes, motion and drawing the next two; alarms and
-// the grid's filing the two after. The rest is read rarely.
-struct Instance : Motion {
+// Fields are laid out by cache line, after what the phases read, so an
+// instance costs five lines a frame: every phase reads the first; boxes,
+// motion and animation the second; alarms and the grid's filing the third;
+// the grid, gravity and depth the fourth; drawing, the timeline and the path
+// the fifth. The rest is read rarely.
+struct alignas(64) Instance : Motion {
   int id = 0;
   int type = -1;
   bool visible = true, solid = false, persistent = false;
   bool active = true, alive = true;
-  unsigned query_mark = 0;  // engine bookkeeping: the grid's last visit
+  unsigned generation = 0;  // engine bookkeeping: bumped by every change of type
+  double x = 0;
 
-  double x = 0, y = 0;
+  double y = 0;
   double xprevious = 0, yprevious = 0;
   SpriteId sprite = kNoSprite;
   SpriteId mask = kNoSprite;  // kNoSprite: the sprite is the mask
   double image_xscale = 1, image_yscale = 1;
-  double depth = 0;
-
   double image_index = 0, image_speed = 1;
-  double image_angle = 0;
-  double image_alpha = 1;
-  int image_blend = 0xFFFFFF;  // blue-green-red packed
-  unsigned generation = 0;     // engine bookkeeping: bumped by every change of type
-  double gravity = 0, gravity_direction = 270, friction = 0;
 
   std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int cell_x0 = 0, cell_y0 = 0, cell_x1 = -1, cell_y1 = -1;  // engine bookkeeping: grid cells it is filed under
+
   // Engine bookkeeping: while each edge of the box stays in its range, the
   // box covers the same cells: left, right, top, bottom, each as [low, high).
   // Whole multiples of the cell size, so single precision holds them exactly.
   std::array<float, 8> cell_edges{};
+  double gravity = 0, gravity_direction = 270, friction = 0;
+  double depth = 0;
 
-  PathState path;
+  double image_angle = 0;
+  double image_alpha = 1;
+  int image_blend = 0xFFFFFF;  // blue-green-red packed
   TimelineState timeline;
+  PathState path;
+
   double xstart = 0, ystart = 0;
   int slot = -1;  // engine bookkeeping: place in the pool
   std::vector<std::pair<int, double>> vars;

@@ -107,12 +107,12 @@ void Registry::finalize() {
   }
   // What the frame loop asks of every instance, answered once here.
   for (auto& d : defs_) {
-    d.partners.assign(d.collisions.empty() ? 0 : (defs_.size() + 63) / 64, 0);
+    d.handlers_for.assign(d.collisions.empty() ? 0 : defs_.size(), 0);
     d.partner_kinds = 0;
-    for (const auto& c : d.collisions)
-      for (int t : (*this)[c.partner].descendants) {
+    for (size_t j = 0; j < d.collisions.size(); ++j)
+      for (int t : (*this)[d.collisions[j].partner].descendants) {
         size_t at = static_cast<size_t>(index_[static_cast<size_t>(t)]);
-        d.partners[at >> 6] |= uint64_t{1} << (at & 63);
+        d.handlers_for[at] |= uint64_t{1} << std::min(j, kHandlerBits - 1);
         d.partner_kinds |= uint64_t{1} << (static_cast<unsigned>(t) & 63u);
       }
     d.area_events = d.on[static_cast<size_t>(Ev::OutsideScene)] || d.on[static_cast<size_t>(Ev::Boundary)];

@@ -37,7 +37,10 @@ struct TypeDef {
   std::vector<CollisionHandler> collisions;  // own and inherited, nearest definition wins
   std::vector<int> descendants;             // this type and every type below it
   std::vector<int> ancestors;               // this type first, then its parent chain
-  std::vector<uint64_t> partners;           // by registry position: types some collision handler names
+  // By registry position: the collision handlers that apply to an instance of
+  // that type, bit j for collisions[j] (bit 63 stands for every handler from
+  // the 64th on); 0 for types no handler names. Empty without collisions.
+  std::vector<uint64_t> handlers_for;
   uint64_t partner_kinds = 0;               // the same as the grid's kind bits (number mod 64)
   bool area_events = false;                 // answers leaving the scene or a view, or the boundary
 
@@ -98,10 +101,18 @@ class Registry {
     size_t bit = static_cast<size_t>(t) * static_cast<size_t>(stride_) + static_cast<size_t>(a);
     return (is_a_bits_[bit >> 6] >> (bit & 63)) & 1u;
   }
-  // True when a collision handler of `t` names `type` or one of its ancestors.
-  bool partner_of_any(const TypeDef& t, int type) const {
+  // The collision handlers of `t` that apply to an instance of `type` (see
+  // TypeDef::handlers_for); nonzero when some handler names the type or an ancestor.
+  uint64_t handlers_for(const TypeDef& t, int type) const {
     size_t at = static_cast<size_t>(index_[static_cast<size_t>(type)]);
-    return (at >> 6) < t.partners.size() && ((t.partners[at >> 6] >> (at & 63)) & 1u);
+    return at < t.handlers_for.size() ? t.handlers_for[at] : 0;
+  }
+  static constexpr size_t kHandlerBits = 64;
+  // Whether collisions[j] of `t` applies to an instance of `type`, given
+  // handlers_for(t, type).
+  bool handler_applies(const TypeDef& t, uint64_t handlers, size_t j, int type) const {
+    if (j < kHandlerBits - 1) return (handlers >> j) & 1u;
+    return (handlers >> (kHandlerBits - 1)) & 1u && is_a(type, t.collisions[j].partner);
   }
   int max_number() const { return max_number_; }
   const std::deque<TypeDef>& all() const { return defs_; }

@@ -26,8 +26,7 @@ Instance* World::allocate() {
     *inst = Instance{};
     inst->slot = slot;
   } else {
-    pool_.emplace_back();
-    inst = &pool_.back();
+    inst = &pool_.grow();
     inst->slot = static_cast<int>(pool_.size()) - 1;
   }
   return inst;
@@ -226,9 +225,7 @@ void World::activate_all() {
   for (Instance* i : order_) i->active = true;
 }
 
-void World::fire(Instance& inst, Ev e, Instance* other) {
-  Handler h = assets.types[inst.type].handler(e);
-  if (!h) return;
+void World::run_handler(Handler h, Instance& inst, Instance* other) {
   Ctx c{*this, inst, other, g};
   h(c);
   sync(inst);
@@ -292,7 +289,6 @@ Instance* World::adopt(const Instance& data) {
   *inst = data;
   inst->slot = slot;
   inst->alive = true;
-  inst->query_mark = 0;
   inst->cell_x0 = inst->cell_y0 = 0;
   inst->cell_x1 = inst->cell_y1 = -1;
   auto at = std::lower_bound(order_.begin(), order_.end(), inst,

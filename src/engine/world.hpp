@@ -2,7 +2,6 @@
 // The world: instances, the running scene, views, input, sound, drawing,
 // randomness, score and the game state, advanced one frame at a time.
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/grid.hpp"
 #include "engine/input.hpp"
 #include "engine/instance.hpp"
+#include "engine/instance_pool.hpp"
 #include "engine/particles.hpp"
 #include "engine/path.hpp"
 #include "engine/random.hpp"
@@ -101,7 +101,9 @@ class World {
   // All instances alive now (active or not) in instance order.
   const std::vector<Instance*>& instances() const { return order_; }
   // Runs an event handler of an instance's type, if it has one.
-  void fire(Instance& inst, Ev e, Instance* other = nullptr);
+  void fire(Instance& inst, Ev e, Instance* other = nullptr) {
+    if (Handler h = assets.types[inst.type].handler(e)) run_handler(h, inst, other);
+  }
 
   // --- collision box and tests ---
   Box box_of(const Instance& inst) const;
@@ -154,9 +156,11 @@ class World {
 
  private:
   friend class WorldSnapshot;
+  void run_handler(Handler h, Instance& inst, Instance* other);  // then keeps the broad phase in step
   void enter_scene(const std::string& name);
   void leave_scene();
   void run_frame_end();
+  void phase_event(Ev e);  // fires e for every live instance, in instance order
   void phase_alarms();
   void phase_timelines();
   void phase_motion();
@@ -184,15 +188,19 @@ class World {
   Instance* allocate();
   void gather(const Box& box, std::vector<Instance*>& out);
 
-  std::deque<Instance> pool_;
+  InstancePool pool_;
   std::vector<int> free_slots_;
   std::vector<Instance*> order_;     // alive instances in instance order
   std::vector<Instance*> snapshot_;  // the phase's own copy of order_
   std::vector<std::vector<Instance*>> by_type_;
   std::vector<std::vector<Instance*>> scratch_;  // one per nesting level of for_each
   int scratch_depth_ = 0;
-  std::vector<Instance*> candidates_;
-  std::vector<Box> candidate_boxes_;  // their boxes, in step with candidates_
+  struct Candidate {
+    Instance* inst;
+    int type;           // its type when met, to notice a change
+    uint64_t handlers;  // the acting type's handlers that apply to it: Registry::handlers_for()
+  };
+  std::vector<Candidate> candidates_;
   std::vector<Instance*> query_buf_;  // the tests never nest, so one buffer serves them all
   bool any_dead_ = false;
   std::vector<const Instance*> ending_;

@@ -239,6 +239,30 @@ TEST(EngineCollisions, AnInstanceChangedInPlaceIsMetAsWhatItBecame) {
   EXPECT_EQ(trace(), (Trace{"meets:HUNTER"}));
 }
 
+// A partner one handler changes is met by the later handlers as what it became.
+void turn_other_plain(Ctx& c) {
+  trace().emplace_back("turns");
+  c.w.change(*c.other, kOther, false);
+}
+
+TEST(EngineCollisions, APartnerChangedByOneHandlerMeetsTheLaterOnesAsWhatItBecame) {
+  test::TestWorld tw;
+  tw.sprite("box", 16, 16);
+  tw.type(kHunter, "HUNTER").sprite("box").collide(kPrey, turn_other_plain).collide(kOther, test::mark<"meets plain">);
+  tw.type(kPrey, "PREY").sprite("box");
+  tw.type(kOther, "PLAIN").sprite("box");
+  SceneDef s;
+  s.name = "TURNED";
+  s.instances = {test::placed("HUNTER", 0, 0), test::placed("PREY", 4, 4)};
+  tw.start(s);
+  trace().clear();
+  tw.run(1);
+  EXPECT_EQ(trace(), (Trace{"turns", "meets plain"}));
+  trace().clear();
+  tw.run(1);
+  EXPECT_EQ(trace(), (Trace{"meets plain"}));
+}
+
 TEST(EngineCollisions, ATargetDestroyedByOneHandlerMeetsNoLaterHandler) {
   test::TestWorld tw;
   tw.sprite("box", 16, 16);

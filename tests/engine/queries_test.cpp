@@ -1,6 +1,10 @@
 // The position tests and the moves to and out of contact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "engine/world.hpp"
 #include "support/test_world.hpp"
 
@@ -163,6 +167,57 @@ TEST(EngineQueries, ScaledAndOffsetMasksGiveRealBoxes) {
   EXPECT_DOUBLE_EQ(b.right, 62.5);
   EXPECT_DOUBLE_EQ(b.top, 48);
   EXPECT_DOUBLE_EQ(b.bottom, 50);
+}
+
+// An instance thrown far off (or to a position that is no number) is filed
+// in the grid's border cells: it still meets what overlaps it there, and the
+// grid goes on serving the rest of the scene.
+std::vector<int>& met_targets() {
+  static std::vector<int> met;
+  return met;
+}
+void note_target(Ctx& c) { met_targets().push_back(c.other->id); }
+
+TEST(EngineQueries, FarOffAndBrokenPositionsAreFiledSafely) {
+  enum { kTarget = 1, kHitter };
+  struct Case {
+    const char* name;
+    double x;
+    bool meets;  // a box there still overlaps another
+  };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"far right", 1e12, true},
+      {"far left", -1e12, true},
+      {"beyond the range of int", 3e9, true},
+      {"infinitely far", kInf, false},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    met_targets().clear();
+    test::TestWorld tw;
+    tw.sprite("box", 16, 16);
+    tw.type(kTarget, "TARGET").sprite("box");
+    tw.type(kHitter, "HITTER").sprite("box").collide(kTarget, note_target);
+    World& w = tw.start(1000, 480);
+    Instance* far_target = w.create(kTarget, c.x, 100);
+    w.create(kHitter, c.x + 4, 104);
+    Instance* near_target = w.create(kTarget, 100, 100);
+    w.create(kHitter, 104, 104);
+    w.step();
+    auto met = [&](const Instance* t) {
+      return std::count(met_targets().begin(), met_targets().end(), t->id) == 1;
+    };
+    EXPECT_EQ(met(far_target), c.meets);
+    EXPECT_TRUE(met(near_target));
+    EXPECT_EQ(w.instance_position(c.x + 5, 105, kTarget) == far_target, c.meets);
+    EXPECT_EQ(w.instance_position(105, 105, kTarget), near_target);
+    // Brought back, it is found where it now stands.
+    far_target->x = 300;
+    w.sync(*far_target);
+    EXPECT_EQ(w.instance_position(305, 105, kTarget), far_target);
+  }
 }
 
 }  // namespace

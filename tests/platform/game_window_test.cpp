@@ -64,6 +64,33 @@ TEST(PlatformGameWindow, ScreenshotOfASmallSceneShowsIt) {
 
   // The settings file lands in the data folder, nowhere else.
   EXPECT_TRUE(fs::exists(dir / "data" / "settings.json"));
+  // The scene's tile has no art: the player is told its name once.
+  const auto log = read_file(dir / "log.txt");
+  const std::string text(log.begin(), log.end());
+  const std::string told = "sprite screencheckTile has no art";
+  const size_t at = text.find(told);
+  EXPECT_NE(at, std::string::npos) << text;
+  EXPECT_EQ(text.find(told, at + 1), std::string::npos) << text;
+  fs::remove_all(dir);
+#endif
+}
+
+TEST(PlatformGameWindow, WithoutAFrameCountTheRunEndsAtTheLastScreenshot) {
+#ifndef VELDRA_GAME_BIN
+  GTEST_SKIP() << "the game with its window is not built";
+#else
+  const fs::path dir = fs::temp_directory_path() / ("veldra_window_end_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path early = dir / "early.png", last = dir / "last.png";
+  // `timeout` turns a run that never ends into a failure instead of a hung suite.
+  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '") + VELDRA_GAME_BIN +
+                          "' --scene-file '" + VELDRA_FIXTURES + "/platform/screen_check.tmj' --screenshot 8:'" +
+                          last.string() + "' --screenshot 2:'" + early.string() + "' --data-dir '" +
+                          (dir / "data").string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  EXPECT_TRUE(fs::exists(early));
+  EXPECT_TRUE(fs::exists(last));
   fs::remove_all(dir);
 #endif
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/sound_replacement.hpp"
+
 namespace veldra {
 
 namespace {
@@ -23,7 +25,7 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::open(const std::string& sounds_dir, int music_volume, int effects_volume, std::string& message,
                     std::vector<std::string>& load_problems) {
-  Mix_Init(MIX_INIT_OGG);
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     message = std::string("no sound: ") + Mix_GetError();
     return false;
@@ -78,7 +80,11 @@ SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
   if (!bank_.has(key) && number)
     if (auto n = bank_.name_of_number(std::stoi(name))) key = *n;  // a sound known by number
   c.song = bank_.is_song(key);
-  if (auto file = bank_.override_file(key)) {
+  if (auto it = replaced_.find(name); it != replaced_.end()) {
+    c.chunk = Mix_LoadWAV(it->second.c_str());
+    if (!c.chunk) replaced_.erase(it);  // the file went away: back to the game's own sound
+  }
+  if (auto file = bank_.override_file(key); !c.chunk && file) {
     c.chunk = Mix_LoadWAV(file->c_str());
     if (!c.chunk) problems.push_back("sound: " + *file + " could not be read (" + Mix_GetError() + "); using the recipe");
   }
@@ -143,8 +149,46 @@ void SdlAudio::stop(const std::string& name) {
     }
 }
 
+void SdlAudio::tell_once(const std::string& key, const std::string& message) {
+  if (told_.insert(key).second) problems.push_back(message);
+}
+
+void SdlAudio::replace(const SoundReplacement& r) {
+  const std::string key = r.target + '\x1f' + r.file;
+  if (r.target.empty()) {
+    tell_once(key, "sound: \"" + r.file + "\" names no sound to replace; no sound is changed");
+    return;
+  }
+  std::string why;
+  const auto path = replacement_path(game_folder_, r.file, why);
+  if (!path) {
+    tell_once(key, "sound: " + r.target + " keeps its sound: " + why);
+    return;
+  }
+  if (auto it = replaced_.find(r.target); it != replaced_.end() && it->second == *path) return;  // already so
+  Mix_Chunk* chunk = Mix_LoadWAV(path->c_str());
+  if (!chunk) {
+    tell_once(key, "sound: " + r.target + " keeps its sound: " + *path + " could not be read (" + Mix_GetError() + ")");
+    return;
+  }
+  // Its channels still play the old data: stop them, and a loop goes on with the new.
+  bool was_looping = false;
+  for (size_t ch = 0; ch < channel_name_.size(); ++ch)
+    was_looping |= channel_looped_[ch] && channel_name_[ch] == r.target && Mix_Playing(static_cast<int>(ch));
+  stop(r.target);
+  Clip& c = clips_[r.target];
+  if (c.chunk) Mix_FreeChunk(c.chunk);
+  const bool song = c.song || bank_.is_song(r.target);
+  c = Clip{};
+  c.chunk = chunk;
+  c.song = song;
+  replaced_[r.target] = *path;
+  if (was_looping) start(r.target, true);
+}
+
 void SdlAudio::play(const SoundLog& sound) {
   if (!open_) return;
+  for (const SoundReplacement& r : sound.replacements_this_frame()) replace(r);
   for (const SoundRequest& r : sound.this_frame()) {
     switch (r.op) {
       case SoundOp::Play: start(r.name, false); break;

@@ -80,6 +80,7 @@ class SdlBackend : public Backend {
     draw_ = std::make_unique<SdlDraw>(video_.renderer(), kit_, *text_);
 
     std::string message;
+    audio_.set_game_folder(fs::path(game_.assets_dir).parent_path().string());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       say(std::string("no sound: ") + SDL_GetError());
     } else if (!audio_.open(game_.assets_dir + "/sounds", settings_.settings.music_volume,
@@ -102,7 +103,7 @@ class SdlBackend : public Backend {
         if (e.key.keysym.scancode == SDL_SCANCODE_F11 || alt_enter) {
           video_.set_fullscreen(!video_.fullscreen());
           settings_.settings.fullscreen = video_.fullscreen();
-          if (alt_enter) continue;  // the window's key, not the game's pause
+          continue;  // the window's keys, not the game's: no pause, no "any key"
         }
       }
       DeviceEvent d;
@@ -124,6 +125,8 @@ class SdlBackend : public Backend {
     draw_->render(w);
     text_->end_frame();
     video_.present();
+    for (const std::string& name : draw_->take_missing_art())
+      say("sprite " + name + " has no art (no recipe in assets/art, no PNG); drawn as a magenta box");
   }
 
   bool screenshot(World& w, const std::string& png_path, std::string& error) override {

@@ -19,6 +19,8 @@ class SdlDraw {
   SdlDraw(SDL_Renderer* renderer, SpriteKit& kit, SdlText& text) : r_(renderer), sprites_(renderer, kit), text_(text) {}
 
   void render(World& w);
+  // Sprites with no art that were drawn for the first time (as magenta boxes).
+  std::vector<std::string> take_missing_art() { return sprites_.take_missing(); }
 
  private:
   // Scene to screen for the view being drawn.

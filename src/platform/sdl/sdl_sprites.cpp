@@ -33,6 +33,7 @@ SdlSprites::Tex SdlSprites::make(const SpriteInfo& info) {
   if (!img) {
     img = &kit_.placeholder(info.name, info.width, info.height);
     t.placeholder = true;
+    missing_.push_back(info.name);
   }
   if (!img->rgba.empty() && img->rgba.size() >= size_t(img->stride()) * size_t(img->height)) {
     t.frames = std::max(1, img->frames);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/sprite_kit.hpp"
@@ -28,6 +29,8 @@ class SdlSprites {
   };
   // The texture of a sprite of the table.
   const Tex& get(const SpriteTable& table, SpriteId id);
+  // Sprites first drawn as placeholders since the last call, each named once.
+  std::vector<std::string> take_missing() { return std::exchange(missing_, {}); }
 
  private:
   Tex make(const SpriteInfo& info);
@@ -35,6 +38,7 @@ class SdlSprites {
   SpriteKit& kit_;
   std::vector<Tex> by_id_;
   std::vector<bool> made_;
+  std::vector<std::string> missing_;
 };
 
 // The kit's PNG decoder: a PNG file as 0xRRGGBBAA pixels.
