@@ -15,6 +15,14 @@ GROUND = 608
 scene = Scene(WIDTH, HEIGHT)
 put, solid, coins = scene.put, scene.solid, scene.coins
 
+RAFT_TOP, RAFT_W = GROUND - 8, 128
+
+
+def raft_mark(kind, x):
+    """A raft's turn marker: a thin strip at the raft's lower rows, below the
+    turtle that walks the last stretch, so the turtle never turns at it."""
+    put(kind, x, RAFT_TOP + 10, 4, 6)
+
 
 # Backdrop and music draw nothing of their own sprite: anywhere will do.
 put("WARHAMMERBACK", 0, 0, 32, 32)
@@ -51,21 +59,22 @@ put("HMOVLIGHTFLOOR", 1012, 560, 96, 16)
 solid(1200, GROUND, 800, HEIGHT - GROUND)
 put("LEDGEFLOOR", 1300, 480, 128, 12)
 coins(1316, 450, 3)
-# An icicle under the ledge drops on whoever walks below.
-put("ICESPIKE", 1356, 492, 16, 32)
 # The zone reaches above the high floor, so a climber can step over onto it.
 put("CLIMBZONE", 1600, 288, 32, GROUND - 288)
 put("MAINFLOOR", 1632, 352, 224, 32)
 coins(1660, 320, 4)
+# An icicle under the high floor drops on whoever walks below: it wakes
+# within 200 px above a warrior, so it hangs from the low side of that floor.
+put("ICESPIKE", 1736, 384, 16, 32)
 put("ITEMSRANDOM", 1760, 320, 16, 16)
 put("POINTSFIVEHUNDREDITEM", 1820, 320, 16, 16)
 put("SPRINGPAD", 1920, GROUND - 16, 32, 16)
 put("LEDGEFLOORTWO", 1880, 260, 96, 12)
 put("HEALTHFULL", 1920, 228, 16, 16)
 
-# A water basin with a solid bottom and fish.
+# A water basin with a solid bottom and fish, filled up to the banks.
 solid(2000, 672, 400, HEIGHT - 672)
-put("GODWATERS", 2000, 560, 400, 112)
+put("GODWATERS", 2000, GROUND, 400, 672 - GROUND)
 put("TURNRIGHTMARK", 2004, 600, 4, 64)
 put("TURNLEFTMARK", 2388, 600, 4, 64)
 put("AQUAFISH", 2100, 620, 32, 16)
@@ -78,21 +87,29 @@ put("LIFEORB", 2192, 480, 16, 16)
 solid(2400, GROUND, 200, HEIGHT - GROUND)
 put("FIREPOPPERUP", 2500, GROUND - 24, 16, 24)
 
-# A river with a raft: the raft starts when a warrior touches it.
-put("REDWATERS", 2600, 640, 400, 96)
-put("TURNRIGHTMARK", 2590, 560, 4, 64)
-put("RIVERMOVINGFLOOR", 2600, 600, 128, 16)
-put("TURNLEFTMARK", 3300, 560, 4, 64)
+# A river with a raft floating on it, its deck a step above the banks: the
+# raft starts when a warrior touches it and turns at the river's two ends.
+# A ridden raft goes on, so it carries a rider who stays aboard over the far
+# bank; once left there it bounces between the bank and a marker a little
+# further on, and one left further still bounces short of the grasping hand,
+# so it never carries a warrior standing in its way into the hand.
+put("REDWATERS", 2600, GROUND + 4, 400, HEIGHT - GROUND - 4)
+raft_mark("TURNRIGHTMARK", 2590)
+put("RIVERMOVINGFLOOR", 2600, RAFT_TOP, RAFT_W, 16)
+raft_mark("TURNLEFTMARK", 2996)
+raft_mark("TURNLEFTMARK", 3000 + RAFT_W + 16)
 coins(2700, 560, 5, 50)
 
-# The last stretch: a turtle to ride between its markers, then a ledge.
+# The last stretch: a turtle to ride between its markers, then a ledge. The
+# markers end above the raft's deck, so a raft carried this far passes them.
 solid(3000, GROUND, 1000, HEIGHT - GROUND)
-put("TURNRIGHTMARK", 3096, 540, 4, 64)
-put("TURNLEFTMARK", 3700, 540, 4, 64)
+put("TURNRIGHTMARK", 3096, RAFT_TOP - 68, 4, 64)
+put("TURNLEFTMARK", 3700, RAFT_TOP - 68, 4, 64)
 put("TURTLEGOD", 3120, GROUND - 32, 96, 32)
 # A charged fence on the turtle's way, and a grasping hand past it to jump.
 put("BATFENCE1", 3400, GROUND - 64, 32, 64)
 put("GRASSHANDR", 3740 - 16, GROUND - 48, 32, 48)
+raft_mark("TURNLEFTMARK", 3700 - 12)
 put("LEDGEFLOOR", 3760, 500, 128, 12)
 put("POINTSTHOUSANDITEM", 3810, 470, 20, 16)
 

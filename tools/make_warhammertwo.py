@@ -51,8 +51,9 @@ put("ICESPIKE", 712, 640, 16, 32)
 solid(960, 624, 128, 32)
 put("SPIKEUNDER", 1012, 656, 32, 16)
 put("UNDERSPIKEFLOOR", 996, 880, 64, 16)
-solid(1180, 520, 96, 32)
-put("ACIDDRIPER", 1212, 552, 32, 8)
+# Low enough to be seen below the heads-up display from the ground.
+solid(1180, 640, 96, 32)
+put("ACIDDRIPER", 1212, 672, 32, 8)
 put("SMASHSTOPMARK", 1440, 790, 64, 16)
 put("SMASHBLOCK", 1440, 800, 64, 64)
 put("TURNLEFTMARK", 1440, 880, 64, 8)
@@ -92,7 +93,7 @@ put("MAINFLOOR", 6200, 700, 192, 32)
 put("ACIDDRIPER", 6280, 732, 32, 8)
 put("BATFENCE1", 6700, 620, 32, 64)
 put("LEDGEFLOOR", 6660, 684, 128, 12)
-item("POINTSTHOUSANDITEM", 6740, 640, 20, 16)
+item("POINTSTHOUSANDITEM", 6756, 640, 20, 16)
 coins(7000, HIGH, 5)
 
 # Second pit (160 px): a jump.
@@ -110,8 +111,9 @@ coins(8400, HIGH, 6)
 put("FLAGRED", 9300, HIGH - 64, 32, 64)
 coins(9440, HIGH, 4)
 
-# Past the checkpoint: a charged fence before a block, then the last pit.
-put("BATFENCE1", 9696, HIGH - 64, 32, 64)
+# Past the checkpoint: a charged fence standing against a block, then the
+# last pit.
+put("BATFENCE1", 9712 - 32, HIGH - 64, 32, 64)
 solid(9712, HIGH - 48, 64, 48)
 ground(9936, WIDTH, HIGH)
 put("MAINFLOOR", 10100, 700, 192, 32)

@@ -114,5 +114,27 @@ TEST(StageRun, WarHammerOnePickupsAlongTheSteps) {
   EXPECT_EQ(count_of(state, "HUDVIEWER"), 1);
 }
 
+// The whole first stage as a player crosses it: platform, steps, pit, ledge,
+// climbing zone, high floor, the ledge over the spring, the basin, the fire
+// popper, the raft over the river and the hand before the last ledge.
+TEST(StageRun, WarHammerOneThroughToTheFarEndTakingEverything) {
+  nlohmann::json state = run_headless({"WARHAMMERONE", "warhammerone_through.txt", 600});
+  ASSERT_TRUE(state.is_object()) << "no state dump";
+  EXPECT_EQ(state["scene"], "WARHAMMERONE");
+  const nlohmann::json* warrior = warrior_of(state);
+  ASSERT_NE(warrior, nullptr);
+  EXPECT_GE(warrior->at("x").get<double>(), 3940) << "at the wall of the far end";
+  EXPECT_EQ(warrior->at("y").get<double>(), 608) << "standing on the ground";
+  const auto& g = state["globals"];
+  EXPECT_EQ(g["healthpone"], 100);
+  EXPECT_EQ(g["ponelives"], 6) << "no life lost, the extra life taken";
+  // Twenty-two single coins, then 10, 50, 100 and 200.
+  EXPECT_EQ(g["coins"], 382);
+  for (const char* pickup : {"COINONE", "COINTEN", "COINFIFTY", "COINHUNDRED", "COINTWOHUNDRED", "POINTSHUNDREDITEM",
+                             "POINTSFIVEHUNDREDITEM", "POINTSTHOUSANDITEM", "CONTINUEITEM", "EXTRALIFEITEM",
+                             "HEALTHFULL"})
+    EXPECT_EQ(count_of(state, pickup), 0) << pickup << " left behind";
+}
+
 }  // namespace
 }  // namespace veldra
