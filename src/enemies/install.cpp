@@ -1,7 +1,8 @@
 #include "app/subsystems.hpp"
+#include "enemies/enemy_kinds.hpp"
 
 namespace veldra {
 
-void install_enemies(Assets& /*assets*/) {}
+void install_enemies(Assets& assets) { install_enemy_kinds(assets); }
 
 }  // namespace veldra

@@ -4,6 +4,7 @@
 // companions. Types without a number in the game's object order take one from
 // core play's block 20000-20999 (20000-20099 here; 20500-20599 belong to the
 // hit, death, display and checkpoint objects in hits_objects.hpp).
+#include "enemies/objects.hpp"
 #include "player/hits_objects.hpp"
 
 namespace veldra::obj {
@@ -61,11 +62,11 @@ namespace veldra::body_partner {
 inline constexpr int BUMPBLOCK = 54;
 inline constexpr int BUMPBLOCKTWO = 57;
 inline constexpr int BUMPBLOCKTHREE = 58;
-inline constexpr int FROSTSTOMPTARGET = 322;
-inline constexpr int ENEMYDUMMYHURT = 358;
-inline constexpr int ENEMYDUMMYGHOST = 359;
-inline constexpr int ENEMYDUMMYSM = 360;
-inline constexpr int ENEMYDUMMYLG = 361;
+using obj::ENEMYDUMMYGHOST;
+using obj::ENEMYDUMMYHURT;
+using obj::ENEMYDUMMYLG;
+using obj::ENEMYDUMMYSM;
+using obj::FROSTSTOMPTARGET;
 inline constexpr int SHATTERBLOCK = 1142;
 inline constexpr int SABRESPOT = 1796;
 inline constexpr int AREOSITEM = 1801;

@@ -126,15 +126,15 @@ void install_fire(Assets& assets) {
   r.define(FIREPOPPERUP, "FIREPOPPERUP").sprite("firepopperup").on(Ev::OutsideScene, popper_returns).collide(PLAYERDUMMY, fire_touch<2>);
   r.define(FIREHURTGATE, "FIREHURTGATE").visible(false).on(Ev::Create, gate_wait).alarm(0, gate_reopen);
 
-  r.define(FIRESPINNER, "FIRESPINNER").sprite("firespinner").on(Ev::Step, spinner_smoke);
+  r.define(FIRESPINNER, "FIRESPINNER").parent(obj::ENEMYDUMMYHURT).sprite("firespinner").on(Ev::Step, spinner_smoke);
   r.define(FIRESPITTERL, "FIRESPITTERL").sprite("firespitterL").on(Ev::Create, spitter_l_create);
   r.define(FIRESPITTERR, "FIRESPITTERR").sprite("firespitterR").on(Ev::Create, spitter_r_create);
-  r.define(DRAGBREATHL, "DRAGBREATHL").sprite("dragbreathL");
-  r.define(DRAGBREATHR, "DRAGBREATHR").sprite("dragbreathR");
+  r.define(DRAGBREATHL, "DRAGBREATHL").parent(obj::ENEMYDUMMYHURT).sprite("dragbreathL");
+  r.define(DRAGBREATHR, "DRAGBREATHR").parent(obj::ENEMYDUMMYHURT).sprite("dragbreathR");
   r.define(BLSKULLFIRE, "BLSKULLFIRE").sprite("blskullfire").on(Ev::Create, skull_fire_create);
-  r.define(BLSKULLS, "BLSKULLS").sprite("blskulls").on(Ev::Create, skull_create).on(Ev::OutsideScene, leave_scene);
+  r.define(BLSKULLS, "BLSKULLS").parent(obj::ENEMYDUMMYHURT).sprite("blskulls").on(Ev::Create, skull_create).on(Ev::OutsideScene, leave_scene);
   r.define(FIREFIREGO, "FIREFIREGO").visible(false).on(Ev::Create, sky_fire_create);
-  r.define(FIREFROMSKY, "FIREFROMSKY").sprite("firefromsky").on(Ev::Create, sky_piece_create).on(Ev::OutsideScene, leave_unless_above);
+  r.define(FIREFROMSKY, "FIREFROMSKY").parent(obj::ENEMYDUMMYHURT).sprite("firefromsky").on(Ev::Create, sky_piece_create).on(Ev::OutsideScene, leave_unless_above);
 
   // Moment times: the random jumps of the spitters (0 to 440) and the skull
   // fires (0 to 190, 0 to 112) always land before their sequence's last moment.

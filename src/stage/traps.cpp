@@ -240,10 +240,11 @@ void install_traps(Assets& assets) {
 
   define_hands(r, std::make_index_sequence<kHands.size()>{});
 
-  // Spikes, each with the floor handlers of its shatter rows.
+  // Spikes, each with the floor handlers of its shatter rows; they hurt a
+  // warrior they touch as members of the hurting enemy kind.
   for (const Spike& spike : kSpikes) {
     TypeBuilder b = r.define(spike.number, spike.name);
-    b.sprite(spike.sprite).on(Ev::Step, spike.step).on(Ev::AnimationEnd, spike.animation_end);
+    b.parent(obj::ENEMYDUMMYHURT).sprite(spike.sprite).on(Ev::Step, spike.step).on(Ev::AnimationEnd, spike.animation_end);
     if (spike.number != ICESPIKE) b.on(Ev::OutsideScene, leave_unless_above);
     [&]<size_t... I>(std::index_sequence<I...>) {
       ((kShatters[I].spike == spike.number ? (void)b.collide(kShatters[I].floor, shatter<I>) : (void)0), ...);

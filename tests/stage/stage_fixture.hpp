@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_kinds.hpp"
 #include "player/hits_objects.hpp"
 #include "stage/objects.hpp"
 #include "stage/stage_elements.hpp"
@@ -36,6 +37,7 @@ struct StageFixture {
       tw.type(n, name).sprite(n == stage::TURNLEFTMARK || n == stage::TURNRIGHTMARK || n == stage::SMASHSTOPMARK ? "marker" : "floor");
     tw.type(kStandInHurts, "HURTS");
     tw.type(kStandInHurtBig, "HURTBIG");
+    install_enemy_kinds(tw.assets);
     install_stage_elements(tw.assets);
   }
 

@@ -37,5 +37,30 @@ TEST(StageWarhammerTwo, LoadsStartsItsMusicAndItsElementsAct) {
   EXPECT_FALSE(w.exists(stage::ICESPIKE)) << "the warrior passing below sets the spike off";
 }
 
+// Spikes and most fire hurt a warrior they touch, as members of the hurting
+// enemy kind: one ordinary hit, then the gate stays shut.
+TEST(StageWarhammerTwo, HazardsOfTheHurtingKindHurtTheWarrior) {
+  Assets assets;
+  install_all(assets);
+  assets.types.finalize();
+  std::vector<std::string> problems;
+  load_assets(assets, VELDRA_SOURCE_ASSETS, problems);
+  for (int hazard : {stage::ICESPIKEFALL, stage::SPIKEUNDERFALL, stage::FIRESPINNER, stage::DRAGBREATHL,
+                     stage::BLSKULLS, stage::FIREFROMSKY}) {
+    World w(assets, 5);
+    w.input.pad[0].connected = true;
+    ASSERT_TRUE(w.start_scene("WARHAMMERTWO"));
+    w.step();
+    Instance* warrior = w.first(stage::PLAYERDUMMY);
+    ASSERT_NE(warrior, nullptr);
+    w.g.direc = 1;
+    Instance* h = w.create(hazard, warrior->x, warrior->y - 32);
+    h->set_motion(0, 0);
+    for (int i = 0; i < 3; ++i) w.step();
+    EXPECT_EQ(w.g.healthpone, 90) << assets.types.name_of(hazard);
+    EXPECT_EQ(w.g.hurtme, 0) << assets.types.name_of(hazard);
+  }
+}
+
 }  // namespace
 }  // namespace veldra

@@ -1,0 +1,13 @@
+#pragma once
+// Object numbers of the enemy kinds: the parents whose members the player's
+// body treats alike (hurt on touch, stomped once, stomped three times).
+
+namespace veldra::obj {
+
+inline constexpr int FROSTSTOMPTARGET = 322;
+inline constexpr int ENEMYDUMMYHURT = 358;
+inline constexpr int ENEMYDUMMYGHOST = 359;
+inline constexpr int ENEMYDUMMYSM = 360;
+inline constexpr int ENEMYDUMMYLG = 361;
+
+}  // namespace veldra::obj
