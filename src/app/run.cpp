@@ -9,6 +9,7 @@
 #include "app/input_script.hpp"
 #include "app/save_options.hpp"
 #include "app/state_dump.hpp"
+#include "platform/input_latch.hpp"
 #include "platform/input_recorder.hpp"
 #include "platform/step_clock.hpp"
 
@@ -56,13 +57,16 @@ int run_windowed(Game& game, const Options& options, std::optional<InputScript>&
   StepClock clock(backend.logic_rate());
   double last = backend.seconds();
   Input live;
+  InputLatch latch;
   while (!done()) {
     if (!backend.poll(live)) break;
+    latch.polled(live);
     const double now = backend.seconds();
     const int steps = clock.advance(now - last);
     last = now;
     for (int s = 0; s < steps && !done(); ++s) {
-      run_frame(game, options, script, &live, recorder);
+      run_frame(game, options, script, &latch.for_step(), recorder);
+      latch.stepped();
       backend.play_sounds(w.sound);
       for (const auto& [frame, file] : options.screenshots)
         if (frame == w.frame) {
