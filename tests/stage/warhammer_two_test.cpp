@@ -9,12 +9,22 @@
 namespace veldra {
 namespace {
 
+// The game's own types and assets, loaded once for the tests here.
+Assets& shipped_assets() {
+  static Assets assets;
+  static const bool loaded = [] {
+    install_all(assets);
+    assets.types.finalize();
+    std::vector<std::string> problems;
+    load_assets(assets, VELDRA_SOURCE_ASSETS, problems);
+    return true;
+  }();
+  (void)loaded;
+  return assets;
+}
+
 TEST(StageWarhammerTwo, LoadsStartsItsMusicAndItsElementsAct) {
-  Assets assets;
-  install_all(assets);
-  assets.types.finalize();
-  std::vector<std::string> problems;
-  load_assets(assets, VELDRA_SOURCE_ASSETS, problems);
+  Assets& assets = shipped_assets();
   ASSERT_TRUE(assets.scenes.find("WARHAMMERTWO"));
   World w(assets, 5);
   w.input.pad[0].connected = true;
@@ -40,11 +50,7 @@ TEST(StageWarhammerTwo, LoadsStartsItsMusicAndItsElementsAct) {
 // Spikes and most fire hurt a warrior they touch, as members of the hurting
 // enemy kind: one ordinary hit, then the gate stays shut.
 TEST(StageWarhammerTwo, HazardsOfTheHurtingKindHurtTheWarrior) {
-  Assets assets;
-  install_all(assets);
-  assets.types.finalize();
-  std::vector<std::string> problems;
-  load_assets(assets, VELDRA_SOURCE_ASSETS, problems);
+  Assets& assets = shipped_assets();
   for (int hazard : {stage::ICESPIKEFALL, stage::SPIKEUNDERFALL, stage::FIRESPINNER, stage::DRAGBREATHL,
                      stage::BLSKULLS, stage::FIREFROMSKY}) {
     World w(assets, 5);
