@@ -230,7 +230,23 @@ void World::phase_collisions() {
     Box area{ab.left - kMargin, ab.top - kMargin, ab.right + kMargin, ab.bottom + kMargin};
     gather_partners(*a, t, area);
     if (candidates_.empty()) return;
+    // The handlers some partner met may answer: a handler none of them
+    // answers is passed over. Only handlers change types or bring instances
+    // back, so the set is taken afresh after each one and each gathering.
+    auto applicable = [&] {
+      uint64_t any = 0;
+      for (const Candidate& cand : candidates_)
+        if (live(cand.inst)) any |= cand.inst->type == cand.type ? cand.handlers : types.handlers_for(t, cand.inst->type);
+      return any;
+    };
+    uint64_t any = applicable();
+    bool stale = false;
     for (size_t j = 0; j < t.collisions.size() && still_acting(); ++j) {
+      if (stale) {
+        any = applicable();
+        stale = false;
+      }
+      if (!((any >> std::min(j, Registry::kHandlerBits - 1)) & 1u)) continue;
       const Handler handler = t.collisions[j].handler;
       for (size_t k = 0; k < candidates_.size() && still_acting();) {
         Candidate& cand = candidates_[k];
@@ -255,6 +271,7 @@ void World::phase_collisions() {
         }
         Ctx c{*this, *a, b, g};
         handler(c);
+        stale = true;
         sync(*b);
         if (solid && still_acting()) {
           a->x += a->hspeed();
@@ -272,6 +289,7 @@ void World::phase_collisions() {
           area = Box{ab.left - kMargin, ab.top - kMargin, ab.right + kMargin, ab.bottom + kMargin};
           const int met = b->id;
           gather_partners(*a, t, area);
+          stale = true;
           k = static_cast<size_t>(std::upper_bound(candidates_.begin(), candidates_.end(), met,
                                                    [](int id, const Candidate& i) { return id < i.inst->id; }) -
                                   candidates_.begin());

@@ -11,6 +11,8 @@ namespace veldra {
 void Grid::reset(double width, double height) {
   cols_ = std::clamp(static_cast<int>(std::ceil(std::max(width, 1.0) / kCell)) + 2, 1, 4096);
   rows_ = std::clamp(static_cast<int>(std::ceil(std::max(height, 1.0) / kCell)) + 2, 1, 4096);
+  last_col_start_ = cols_ - 2;
+  last_row_start_ = rows_ - 2;
   cells_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), {});
   kinds_.assign(cells_.size(), 0);
 }

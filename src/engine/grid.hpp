@@ -57,22 +57,23 @@ class Grid {
   void cell_range(const Box& box, int& x0, int& y0, int& x1, int& y1) const {
     // One cell of margin before the scene's origin, then the scene, then the
     // border. Clamping in reals first keeps any value (huge, NaN) safe to convert.
-    const double max_x = cols_ - 1, max_y = rows_ - 1;
-    x0 = cell(box.left, max_x);
-    x1 = cell(box.right, max_x);
-    y0 = cell(box.top, max_y);
-    y1 = cell(box.bottom, max_y);
+    x0 = cell(box.left, last_col_start_, cols_ - 1);
+    x1 = cell(box.right, last_col_start_, cols_ - 1);
+    y0 = cell(box.top, last_row_start_, rows_ - 1);
+    y1 = cell(box.bottom, last_row_start_, rows_ - 1);
   }
-  // floor(v / kCell) + 1, clamped to [0, max]; exact, since v / kCell is.
-  static int cell(double v, double max) {
+  // floor(v / kCell) + 1, clamped to [0, last]; exact, since v / kCell is.
+  // `last_start` is last - 1: from there on every value is in the last cell.
+  static int cell(double v, double last_start, int last) {
     const double c = v * (1.0 / kCell);
     if (!(c >= 0)) return 0;  // before the scene, and NaN
-    if (c >= max - 1) return static_cast<int>(max);
+    if (c >= last_start) return last;
     return static_cast<int>(c) + 1;
   }
   std::vector<std::vector<Entry>> cells_;
   std::vector<uint64_t> kinds_;  // per cell: kind_bit()s of what it holds, perhaps of what it held
   int cols_ = 1, rows_ = 1;
+  double last_col_start_ = -1, last_row_start_ = -1;  // for cell(): one before the last column and row
 };
 
 template <class Fn>

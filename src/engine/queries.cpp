@@ -11,17 +11,12 @@ bool live(const Instance* i) { return i->alive && i->active; }
 Instance* earliest(Instance* a, Instance* b) { return !a || b->id < a->id ? b : a; }
 }  // namespace
 
-void World::sync(Instance& inst) {
+void World::refile(Instance& inst) {
   if (!inst.alive || !has_mask(inst)) {
     grid_.unfile(inst);
     return;
   }
-  const Box b = box_of(inst);
-  const auto& e = inst.cell_edges;
-  if (inst.cell_x1 >= 0 && b.left >= e[0] && b.left < e[1] && b.right >= e[2] && b.right < e[3] && b.top >= e[4] &&
-      b.top < e[5] && b.bottom >= e[6] && b.bottom < e[7])
-    return;  // still in the cells it is filed under
-  grid_.file(inst, b);
+  grid_.file(inst, box_of(inst));
 }
 
 void World::gather(const Box& box, std::vector<Instance*>& out) {

@@ -36,7 +36,8 @@ class SpriteTable {
   SpriteId id(std::string_view name);
   SpriteId find(std::string_view name) const;  // kNoSprite when unknown
   const SpriteInfo& operator[](SpriteId id) const { return sprites_[static_cast<size_t>(id)]; }
-  bool valid(SpriteId id) const { return id >= 0 && static_cast<size_t>(id) < masks_.size(); }  // one per sprite
+  // One mask per sprite; a negative id converts past the end, so one test serves.
+  bool valid(SpriteId id) const { return static_cast<size_t>(id) < masks_.size(); }
   // Precomputed with each sprite, for the collision boxes of every frame.
   const MaskOffsets& mask_offsets(SpriteId id) const { return masks_[static_cast<size_t>(id)]; }
   size_t size() const { return sprites_.size(); }

@@ -135,7 +135,7 @@ class World {
   void update_views();
 
   // Keeps the broad phase in step with an instance moved outside its own handlers.
-  void sync(Instance& inst);
+  inline void sync(Instance& inst);
 
   // For saves: the instance numbering, a cleared scene and instances taken back as they were.
   int next_id() const { return next_id_; }
@@ -187,6 +187,7 @@ class World {
   Instance* spawn(int type, double x, double y);
   Instance* allocate();
   void gather(const Box& box, std::vector<Instance*>& out);
+  void refile(Instance& inst);  // the slow part of sync(): files the instance afresh or takes it out
 
   InstancePool pool_;
   std::vector<int> free_slots_;
@@ -229,15 +230,28 @@ inline Box World::box_at(const Instance& inst, double x, double y) const {
   const SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
   if (!assets.sprites.valid(m)) return Box{x, y, x, y};
   const MaskOffsets& o = assets.sprites.mask_offsets(m);
-  double l = x + o.left * inst.image_xscale;
-  double r = x + o.right * inst.image_xscale;
-  double t = y + o.top * inst.image_yscale;
-  double b = y + o.bottom * inst.image_yscale;
-  if (l > r) std::swap(l, r);
-  if (t > b) std::swap(t, b);
-  return Box{l, t, r, b};
+  const double l = x + o.left * inst.image_xscale;
+  const double r = x + o.right * inst.image_xscale;
+  const double t = y + o.top * inst.image_yscale;
+  const double b = y + o.bottom * inst.image_yscale;
+  // A mirrored box swaps its edges; written as choices, without branches.
+  return Box{r < l ? r : l, b < t ? b : t, r < l ? l : r, b < t ? t : b};
 }
 
 inline Box World::box_of(const Instance& inst) const { return box_at(inst, inst.x, inst.y); }
+
+// Called after every handler and every move, nearly always to find the
+// instance still in the cells it is filed under: that test is inline.
+inline void World::sync(Instance& inst) {
+  const SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
+  if (inst.alive && inst.cell_x1 >= 0 && assets.sprites.valid(m)) {
+    const Box b = box_of(inst);
+    const auto& e = inst.cell_edges;
+    if (b.left >= e[0] && b.left < e[1] && b.right >= e[2] && b.right < e[3] && b.top >= e[4] && b.top < e[5] &&
+        b.bottom >= e[6] && b.bottom < e[7])
+      return;
+  }
+  refile(inst);
+}
 
 }  // namespace veldra
