@@ -1,6 +1,7 @@
 #pragma once
 // An instance is plain data, so the whole world can be saved and read back.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,23 +12,24 @@
 
 namespace veldra {
 
+// Fields ordered widest first, so the states pack without holes.
 struct TimelineState {
-  int timeline = -1;  // index into the timeline table, -1 = none
   double position = 0;
   double speed = 1;
+  int timeline = -1;  // index into the timeline table, -1 = none
   bool running = false;
   bool loop = false;
 };
 
-enum class PathEnd : int { Stop = 0, Restart = 1, Continue = 2, Reverse = 3 };
+enum class PathEnd : uint8_t { Stop = 0, Restart = 1, Continue = 2, Reverse = 3 };
 
 struct PathState {
-  int path = -1;            // index into the path table, -1 = none
-  double position = 0;      // 0 .. 1 along the path's length
-  double speed = 0;         // pixels per step (negative runs backwards)
+  double position = 0;              // 0 .. 1 along the path's length
+  double speed = 0;                 // pixels per step (negative runs backwards)
+  double xoffset = 0, yoffset = 0;  // added to the path's points (relative paths start at the instance)
+  int path = -1;                    // index into the path table, -1 = none
   PathEnd end = PathEnd::Stop;
   bool absolute = false;
-  double xoffset = 0, yoffset = 0;  // added to the path's points (relative paths start at the instance)
 };
 
 // Named instance values ("hurt", "ready" ...): keys are interned names.
@@ -123,11 +125,11 @@ struct alignas(64) Instance : Motion {
   double image_angle = 0;
   double image_alpha = 1;
   int image_blend = 0xFFFFFF;  // blue-green-red packed
+  int slot = -1;               // engine bookkeeping: place in the pool
   TimelineState timeline;
   PathState path;
 
   double xstart = 0, ystart = 0;
-  int slot = -1;  // engine bookkeeping: place in the pool
   std::vector<std::pair<int, double>> vars;
 
   double var(int key, double fallback = 0) const {

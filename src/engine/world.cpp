@@ -241,7 +241,7 @@ void World::timeline_start(Instance& inst, std::string_view name, bool loop, dou
     say("unknown timeline " + std::string(name));
     return;
   }
-  inst.timeline = TimelineState{index, position, 1, true, loop};
+  inst.timeline = TimelineState{.position = position, .speed = 1, .timeline = index, .running = true, .loop = loop};
 }
 
 void World::path_start(Instance& inst, std::string_view name, double speed, PathEnd end, bool absolute) {
@@ -251,7 +251,7 @@ void World::path_start(Instance& inst, std::string_view name, double speed, Path
     say("unknown path " + std::string(name));
     return;
   }
-  inst.path = PathState{index, speed < 0 ? 1.0 : 0.0, speed, end, absolute, 0, 0};
+  inst.path = PathState{.position = speed < 0 ? 1.0 : 0.0, .speed = speed, .path = index, .end = end, .absolute = absolute};
   if (!absolute) {
     PathPoint p0 = def->at(inst.path.position);
     inst.path.xoffset = inst.x - p0.x;
