@@ -4,17 +4,11 @@ namespace veldra {
 
 void DrawList::sprite(SpriteId s, double frame, double x, double y, double xscale, double yscale, double angle,
                       int blend, double alpha) {
-  DrawCmd& c = cmds.emplace_back();  // built in place: one sprite per visible instance per frame
-  c.kind = DrawKind::Sprite;
-  c.sprite = s;
-  c.frame = frame;
-  c.x = x;
-  c.y = y;
-  c.xscale = xscale;
-  c.yscale = yscale;
-  c.angle = angle;
-  c.color = blend;
-  c.alpha = alpha;
+  // Built in place with each field written once (in DrawCmd's order: kind, outline, vertical,
+  // tile_h, tile_v, halign, valign, sprite, font, frame, x, y, x2, y2, xscale, yscale, angle,
+  // color, color2, alpha): one sprite per visible instance per frame.
+  cmds.emplace_back(DrawKind::Sprite, false, false, false, false, HAlign::Left, VAlign::Top, s, 0, frame, x, y, 0.0,
+                    0.0, xscale, yscale, angle, blend, 0xFFFFFF, alpha);
 }
 
 void DrawList::background(SpriteId image, double x, double y, bool tile_h, bool tile_v, double xscale, double yscale,

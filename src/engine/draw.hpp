@@ -14,6 +14,7 @@ enum class DrawKind : uint8_t { Sprite, Background, Text, Rect, Gradient, Line, 
 enum class HAlign : uint8_t { Left, Centre, Right };
 enum class VAlign : uint8_t { Top, Middle, Bottom };
 
+// DrawList::sprite() builds one from its fields in this order: keep the two in step.
 struct DrawCmd {
   DrawKind kind = DrawKind::Sprite;
   bool outline = false, vertical = false, tile_h = false, tile_v = false;

@@ -1,6 +1,10 @@
 // One frame, phase by phase, in the engine's fixed order.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/world.hpp"
 
@@ -30,6 +34,7 @@ void World::sync_all() {
 }
 
 void World::phase_event(Ev e) {
+  if (!assets.types.answered(e)) return;
   each_live([&](Instance& i) { fire(i, e); });
 }
 
@@ -53,16 +58,40 @@ void World::step() {
   run_frame_end();
 }
 
+namespace {
+// Bit n set when alarm n is counting down: all alarms tested at once, four
+// to an instruction where the processor allows.
+unsigned counting_alarms(const std::array<int, kAlarmCount>& alarm) {
+#if defined(__SSE2__)
+  static_assert(kAlarmCount == 12);
+  const __m128i zero = _mm_setzero_si128();
+  auto four = [&](int from) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(alarm.data() + from));
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(v, zero))));
+  };
+  return four(0) | four(4) << 4 | four(8) << 8;
+#else
+  unsigned set = 0;
+  for (int n = 0; n < kAlarmCount; ++n) set |= static_cast<unsigned>(alarm[static_cast<size_t>(n)] > 0) << n;
+  return set;
+#endif
+}
+}  // namespace
+
 void World::phase_alarms() {
   each_live([&](Instance& inst) {
     Instance* i = &inst;
-    for (int n = 0; n < kAlarmCount; ++n) {
+    unsigned due = counting_alarms(i->alarm);
+    while (due) {
+      const int n = std::countr_zero(due);
+      due &= due - 1;
       int& a = i->alarm[static_cast<size_t>(n)];
-      if (a <= 0) continue;
       if (--a == 0) {
         a = -1;
         fire(*i, alarm_event(n));
         if (!live(i)) break;  // only a handler can end or freeze it
+        // The handler may have set or cleared the alarms still to come.
+        due = counting_alarms(i->alarm) & ~((2u << n) - 1);
       }
     }
   });
@@ -246,7 +275,15 @@ void World::phase_collisions() {
         any = applicable();
         stale = false;
       }
-      if (!((any >> std::min(j, Registry::kHandlerBits - 1)) & 1u)) continue;
+      if (j < Registry::kHandlerBits - 1) {
+        // On to the next handler some partner may answer, if any is left.
+        const uint64_t ahead = any & (~uint64_t{0} << j);
+        if (!ahead) break;
+        j = static_cast<size_t>(std::countr_zero(ahead));
+        if (j >= t.collisions.size()) break;
+      } else if (!((any >> (Registry::kHandlerBits - 1)) & 1u)) {
+        break;
+      }
       const Handler handler = t.collisions[j].handler;
       for (size_t k = 0; k < candidates_.size() && still_acting();) {
         Candidate& cand = candidates_[k];
@@ -272,18 +309,25 @@ void World::phase_collisions() {
         Ctx c{*this, *a, b, g};
         handler(c);
         stale = true;
-        sync(*b);
-        if (solid && still_acting()) {
+        const Box bb = box_of(*b);  // b as the handler left it: nothing else moves it here
+        sync_to(*b, bb);
+        if (!still_acting()) {
+          sync(*a);
+          break;
+        }
+        if (solid) {
           a->x += a->hspeed();
           a->y += a->vspeed();
-          if (live(b) && box_of(*a).overlaps(box_of(*b))) {
+          ab = box_of(*a);
+          if (live(b) && ab.overlaps(bb)) {
             a->x = a->xprevious;
             a->y = a->yprevious;
+            ab = box_of(*a);
           }
+        } else {
+          ab = box_of(*a);
         }
-        sync(*a);
-        if (!still_acting()) break;
-        ab = box_of(*a);
+        sync_to(*a, ab);
         if (!inside(ab, area)) {
           // Moved away: gather afresh and go on after the partner just met.
           area = Box{ab.left - kMargin, ab.top - kMargin, ab.right + kMargin, ab.bottom + kMargin};
@@ -380,9 +424,14 @@ void World::update_draw_order() {
     draw_order_stale_ = false;
   } else {
     size_t keep = 0;
+    const Instance* prev = nullptr;
+    double prev_depth = 0;  // depth(prev), carried along rather than read again
     for (Instance* i : draw_order_)
       if (i->alive) {
-        if (keep > 0 && before(i, draw_order_[keep - 1])) ++out_of_place;
+        const double d = depth(i);
+        if (prev && (d > prev_depth || (d == prev_depth && i->id < prev->id))) ++out_of_place;
+        prev = i;
+        prev_depth = d;
         draw_order_[keep++] = i;
       }
     draw_order_.resize(keep);

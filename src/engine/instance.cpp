@@ -70,9 +70,9 @@ void Motion::refresh() const {
     direction_ = normalise_degrees(std::atan2(-vspeed_, hspeed_) * 180.0 / M_PI);
 }
 
-void Motion::add_motion(double direction, double speed) {
+void Motion::add_motion_along(double degrees, double speed) {
   double cx, sy;
-  unit_vector(normalise_degrees(direction), cx, sy);
+  unit_vector(degrees, cx, sy);
   set_components(hspeed_ + speed * cx, vspeed_ - speed * sy);
 }
 

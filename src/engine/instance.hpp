@@ -69,7 +69,15 @@ class Motion {
     stale_ = false;
     from_polar();
   }
-  void add_motion(double direction, double speed);
+  void add_motion(double direction, double speed) {
+    const double d = normalise_degrees(direction);
+    // Straight down, as gravity pulls nearly always: the unit vector (0, -1) written out.
+    if (d == 270) {
+      set_components(hspeed_ + speed * 0.0, vspeed_ - speed * -1.0);
+      return;
+    }
+    add_motion_along(d, speed);
+  }
   void set_components(double h, double v) {
     const bool still = h == 0 && v == 0;
     if (still && stale_) refresh();  // a direction is kept while standing still
@@ -85,6 +93,7 @@ class Motion {
 
  private:
   static double wrap_degrees(double d);
+  void add_motion_along(double degrees, double speed);  // degrees already in [0, 360)
   void refresh() const;
   void from_polar();
   double hspeed_ = 0, vspeed_ = 0;

@@ -66,34 +66,46 @@ void World::move_contact_solid(Instance& inst, double direction, double max_dist
   if (max_dist <= 0) max_dist = 1000;
   direction = Motion::normalise_degrees(direction);
   const bool masked = has_mask(inst);
-  if (direction == 0 || direction == 90 || direction == 180 || direction == 270) {
-    // Along an axis the contact distance is exact: the nearest solid face in
-    // the swept box, which holds the start box too.
+  // Along an axis the contact distance is exact: the nearest solid face in
+  // the swept box, which holds the start box too.
+  enum Axis { kRight, kUp, kLeft, kDown, kNone };
+  const Axis axis = direction == 270 ? kDown : direction == 0 ? kRight : direction == 180 ? kLeft
+                  : direction == 90  ? kUp   : kNone;
+  if (axis != kNone) {
     const Box b = box_of(inst);
     Box swept = b;
-    if (direction == 0) swept.right += max_dist;
-    if (direction == 180) swept.left -= max_dist;
-    if (direction == 90) swept.top -= max_dist;
-    if (direction == 270) swept.bottom += max_dist;
+    switch (axis) {
+      case kRight: swept.right += max_dist; break;
+      case kUp: swept.top -= max_dist; break;
+      case kLeft: swept.left -= max_dist; break;
+      default: swept.bottom += max_dist; break;
+    }
     double travel = max_dist;
     const bool blocked = grid_.visit(swept, [&](Instance* o) {
       if (o == &inst || !o->solid || !live(o)) return false;
       Box ob = box_of(*o);
       if (masked && ob.overlaps(b)) return true;  // starts in contact with a solid: no move
       if (!ob.overlaps(swept)) return false;
-      double gap = direction == 0     ? ob.left - b.right
-                   : direction == 180 ? b.left - ob.right
-                   : direction == 90  ? b.top - ob.bottom
-                                      : ob.top - b.bottom;
+      double gap;
+      switch (axis) {
+        case kRight: gap = ob.left - b.right; break;
+        case kUp: gap = b.top - ob.bottom; break;
+        case kLeft: gap = b.left - ob.right; break;
+        default: gap = ob.top - b.bottom; break;
+      }
       travel = std::min(travel, std::max(0.0, gap));
       return false;
     });
     if (blocked) return;
-    if (direction == 0) inst.x += travel;
-    if (direction == 180) inst.x -= travel;
-    if (direction == 90) inst.y -= travel;
-    if (direction == 270) inst.y += travel;
-    sync(inst);
+    switch (axis) {
+      case kRight: inst.x += travel; break;
+      case kUp: inst.y -= travel; break;
+      case kLeft: inst.x -= travel; break;
+      default: inst.y += travel; break;
+    }
+    // Not moved, like blocked: left as filed, for whoever moved it last to sync
+    // (a handler's caller does). Resting on a floor is the usual case.
+    if (travel != 0) sync(inst);
     return;
   }
   if (!place_free(inst, inst.x, inst.y)) return;

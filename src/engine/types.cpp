@@ -106,7 +106,9 @@ void Registry::finalize() {
     std::sort(d.descendants.begin(), d.descendants.end());
   }
   // What the frame loop asks of every instance, answered once here.
+  answered_.fill(false);
   for (auto& d : defs_) {
+    for (size_t e = 0; e < d.on.size(); ++e) answered_[e] = answered_[e] || d.on[e] != nullptr;
     d.handlers_for.assign(d.collisions.empty() ? 0 : defs_.size(), 0);
     d.partner_kinds = 0;
     for (size_t j = 0; j < d.collisions.size(); ++j)

@@ -114,6 +114,8 @@ class Registry {
     if (j < kHandlerBits - 1) return (handlers >> j) & 1u;
     return (handlers >> (kHandlerBits - 1)) & 1u && is_a(type, t.collisions[j].partner);
   }
+  // Whether some type answers the event: a frame passes over events none does.
+  bool answered(Ev e) const { return answered_[static_cast<size_t>(e)]; }
   int max_number() const { return max_number_; }
   const std::deque<TypeDef>& all() const { return defs_; }
   struct Unresolved {
@@ -132,6 +134,7 @@ class Registry {
   int stride_ = 0;
   int max_number_ = -1;
   bool finalized_ = false;
+  std::array<bool, kEventCount> answered_{};
 };
 
 }  // namespace veldra

@@ -188,6 +188,9 @@ class World {
   Instance* allocate();
   void gather(const Box& box, std::vector<Instance*>& out);
   void refile(Instance& inst);  // the slow part of sync(): files the instance afresh or takes it out
+  // sync() given the instance's box as it stands, already computed.
+  inline void sync_to(Instance& inst, const Box& box);
+  static inline bool in_filed_cells(const Instance& inst, const Box& box);
 
   InstancePool pool_;
   std::vector<int> free_slots_;
@@ -240,17 +243,22 @@ inline Box World::box_at(const Instance& inst, double x, double y) const {
 
 inline Box World::box_of(const Instance& inst) const { return box_at(inst, inst.x, inst.y); }
 
+inline bool World::in_filed_cells(const Instance& inst, const Box& b) {
+  const auto& e = inst.cell_edges;
+  return b.left >= e[0] && b.left < e[1] && b.right >= e[2] && b.right < e[3] && b.top >= e[4] && b.top < e[5] &&
+         b.bottom >= e[6] && b.bottom < e[7];
+}
+
 // Called after every handler and every move, nearly always to find the
 // instance still in the cells it is filed under: that test is inline.
 inline void World::sync(Instance& inst) {
   const SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
-  if (inst.alive && inst.cell_x1 >= 0 && assets.sprites.valid(m)) {
-    const Box b = box_of(inst);
-    const auto& e = inst.cell_edges;
-    if (b.left >= e[0] && b.left < e[1] && b.right >= e[2] && b.right < e[3] && b.top >= e[4] && b.top < e[5] &&
-        b.bottom >= e[6] && b.bottom < e[7])
-      return;
-  }
+  if (inst.alive && inst.cell_x1 >= 0 && assets.sprites.valid(m) && in_filed_cells(inst, box_of(inst))) return;
+  refile(inst);
+}
+
+inline void World::sync_to(Instance& inst, const Box& box) {
+  if (inst.alive && inst.cell_x1 >= 0 && has_mask(inst) && in_filed_cells(inst, box)) return;
   refile(inst);
 }
 

@@ -1,6 +1,8 @@
 // Alarms and timelines: what fires in which frame.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/world.hpp"
 #include "support/test_world.hpp"
 #include "trace.hpp"
@@ -77,6 +79,56 @@ TEST(EngineAlarms, ACooldownSetEveryStepRunsOutAfterTheTriggerEnds) {
   tw.start(s);
   tw.run(20);
   EXPECT_EQ(g_fired, (std::vector<long long>{10}));
+}
+
+// Alarms of one instance run in number order within a frame: an alarm handler
+// that sets or clears another alarm affects the later ones in this frame and
+// the earlier ones from the next.
+struct AlarmChainCase {
+  const char* name;
+  std::array<int, 3> start;  // alarms 0, 5 and 11 at creation
+  int from, to, value;       // the handler of alarm `from` sets alarm `to` to `value` (from -1: none)
+  Trace fires;
+};
+const AlarmChainCase* g_chain = nullptr;
+
+template <int N>
+void chained_alarm(Ctx& c) {
+  trace().push_back(std::to_string(c.w.frame) + ":" + std::to_string(N));
+  if (g_chain->from == N) c.self.alarm[static_cast<size_t>(g_chain->to)] = g_chain->value;
+}
+void chain_create(Ctx& c) {
+  c.self.alarm[0] = g_chain->start[0];
+  c.self.alarm[5] = g_chain->start[1];
+  c.self.alarm[11] = g_chain->start[2];
+}
+
+TEST(EngineAlarms, AHandlerSettingAnotherAlarmAffectsLaterOnesThisFrame) {
+  const AlarmChainCase cases[] = {
+      {"due together they fire in number order", {1, 1, 1}, -1, 0, 0, {"1:0", "1:5", "1:11"}},
+      {"a later alarm set to one fires in the same frame", {1, -1, -1}, 0, 5, 1, {"1:0", "1:5"}},
+      {"the last alarm set to one fires in the same frame", {1, -1, -1}, 0, 11, 1, {"1:0", "1:11"}},
+      {"a later alarm set to two fires in the next frame", {1, -1, -1}, 0, 11, 2, {"1:0", "2:11"}},
+      {"an earlier alarm set to one fires in the next frame", {-1, 1, -1}, 5, 0, 1, {"1:5", "2:0"}},
+      {"a later alarm cleared does not fire", {1, 1, 1}, 0, 5, -1, {"1:0", "1:11"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_chain = &c;
+    trace().clear();
+    test::TestWorld tw;
+    tw.type(kTimer, "CHAIN")
+        .on(Ev::Create, chain_create)
+        .alarm(0, chained_alarm<0>)
+        .alarm(5, chained_alarm<5>)
+        .alarm(11, chained_alarm<11>);
+    SceneDef s;
+    s.name = "CHAIN";
+    s.instances = {test::placed("CHAIN", 0, 0)};
+    tw.start(s);
+    tw.run(3);
+    EXPECT_EQ(trace(), c.fires);
+  }
 }
 
 // Timelines: moments run at their position, one pass per frame.

@@ -99,6 +99,32 @@ TEST(EngineDraw, DrawingColourAndAlignmentPersistFromFrameToFrame) {
   EXPECT_EQ(text.halign, HAlign::Centre);
 }
 
+TEST(EngineDraw, ASpriteCommandCarriesEachValueItWasGiven) {
+  DrawList list;
+  list.sprite(7, 2.5, 10, 20, -1.5, 0.5, 45, bgr(1, 2, 3), 0.25);
+  ASSERT_EQ(list.cmds.size(), 1u);
+  const DrawCmd& c = list.cmds[0];
+  EXPECT_EQ(c.kind, DrawKind::Sprite);
+  EXPECT_EQ(c.sprite, 7);
+  EXPECT_EQ(c.frame, 2.5);
+  EXPECT_EQ(c.x, 10);
+  EXPECT_EQ(c.y, 20);
+  EXPECT_EQ(c.xscale, -1.5);
+  EXPECT_EQ(c.yscale, 0.5);
+  EXPECT_EQ(c.angle, 45);
+  EXPECT_EQ(c.color, bgr(1, 2, 3));
+  EXPECT_EQ(c.alpha, 0.25);
+  const DrawCmd defaults;  // everything else as a fresh command has it
+  EXPECT_EQ(c.x2, defaults.x2);
+  EXPECT_EQ(c.y2, defaults.y2);
+  EXPECT_EQ(c.color2, defaults.color2);
+  EXPECT_EQ(c.font, defaults.font);
+  EXPECT_EQ(c.halign, defaults.halign);
+  EXPECT_EQ(c.valign, defaults.valign);
+  EXPECT_FALSE(c.outline || c.vertical || c.tile_h || c.tile_v);
+  EXPECT_TRUE(c.text.empty());
+}
+
 TEST(EngineSound, RequestsAreRecordedPerFrameAndLoopsPlayUntilStopped) {
   SoundLog s;
   s.play("JUMP");
