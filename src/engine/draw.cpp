@@ -7,8 +7,8 @@ void DrawList::sprite(SpriteId s, double frame, double x, double y, double xscal
   // Built in place with each field written once (in DrawCmd's order: kind, outline, vertical,
   // tile_h, tile_v, halign, valign, sprite, font, frame, x, y, x2, y2, xscale, yscale, angle,
   // color, color2, alpha): one sprite per visible instance per frame.
-  cmds.emplace_back(DrawKind::Sprite, false, false, false, false, HAlign::Left, VAlign::Top, s, 0, frame, x, y, 0.0,
-                    0.0, xscale, yscale, angle, blend, 0xFFFFFF, alpha);
+  cmds.push_back(DrawCmd{DrawKind::Sprite, false, false, false, false, HAlign::Left, VAlign::Top, s, 0, frame, x, y, 0.0,
+                         0.0, xscale, yscale, angle, blend, 0xFFFFFF, alpha, {}});
 }
 
 void DrawList::background(SpriteId image, double x, double y, bool tile_h, bool tile_v, double xscale, double yscale,
