@@ -424,14 +424,9 @@ void World::update_draw_order() {
     draw_order_stale_ = false;
   } else {
     size_t keep = 0;
-    const Instance* prev = nullptr;
-    double prev_depth = 0;  // depth(prev), carried along rather than read again
     for (Instance* i : draw_order_)
       if (i->alive) {
-        const double d = depth(i);
-        if (prev && (d > prev_depth || (d == prev_depth && i->id < prev->id))) ++out_of_place;
-        prev = i;
-        prev_depth = d;
+        if (keep > 0 && before(i, draw_order_[keep - 1])) ++out_of_place;
         draw_order_[keep++] = i;
       }
     draw_order_.resize(keep);
