@@ -6,9 +6,10 @@ void DrawList::sprite(SpriteId s, double frame, double x, double y, double xscal
                       int blend, double alpha) {
   // Built in place with each field written once (in DrawCmd's order: kind, outline, vertical,
   // tile_h, tile_v, halign, valign, sprite, font, frame, x, y, x2, y2, xscale, yscale, angle,
-  // color, color2, alpha): one sprite per visible instance per frame.
-  cmds.push_back(DrawCmd{DrawKind::Sprite, false, false, false, false, HAlign::Left, VAlign::Top, s, 0, frame, x, y, 0.0,
-                         0.0, xscale, yscale, angle, blend, 0xFFFFFF, alpha, {}});
+  // alpha, color, color2, text): one sprite per visible instance per frame.
+  auto f = [](double v) { return static_cast<float>(v); };  // braces refuse narrowing unless asked
+  cmds.push_back(DrawCmd{DrawKind::Sprite, false, false, false, false, HAlign::Left, VAlign::Top, s, 0, f(frame), f(x),
+                         f(y), 0.0f, 0.0f, f(xscale), f(yscale), f(angle), f(alpha), blend, 0xFFFFFF, 0});
 }
 
 void DrawList::background(SpriteId image, double x, double y, bool tile_h, bool tile_v, double xscale, double yscale,
@@ -24,7 +25,7 @@ void DrawList::background(SpriteId image, double x, double y, bool tile_h, bool 
   c.yscale = yscale;
   c.color = blend;
   c.alpha = alpha;
-  cmds.push_back(std::move(c));
+  cmds.push_back(c);
 }
 
 void DrawList::text(double x, double y, std::string s) {
@@ -37,8 +38,9 @@ void DrawList::text(double x, double y, std::string s) {
   c.font = state.font;
   c.halign = state.halign;
   c.valign = state.valign;
-  c.text = std::move(s);
-  cmds.push_back(std::move(c));
+  c.text = static_cast<uint32_t>(texts_.size());
+  texts_.push_back(std::move(s));
+  cmds.push_back(c);
 }
 
 void DrawList::rect(double x1, double y1, double x2, double y2, bool outline) {
@@ -51,7 +53,7 @@ void DrawList::rect(double x1, double y1, double x2, double y2, bool outline) {
   c.color = state.color;
   c.alpha = state.alpha;
   c.outline = outline;
-  cmds.push_back(std::move(c));
+  cmds.push_back(c);
 }
 
 void DrawList::gradient(double x1, double y1, double x2, double y2, int c1, int c2, bool vertical) {
@@ -65,7 +67,7 @@ void DrawList::gradient(double x1, double y1, double x2, double y2, int c1, int 
   c.color2 = c2;
   c.alpha = state.alpha;
   c.vertical = vertical;
-  cmds.push_back(std::move(c));
+  cmds.push_back(c);
 }
 
 void DrawList::line(double x1, double y1, double x2, double y2) {
@@ -77,7 +79,7 @@ void DrawList::line(double x1, double y1, double x2, double y2) {
   c.y2 = y2;
   c.color = state.color;
   c.alpha = state.alpha;
-  cmds.push_back(std::move(c));
+  cmds.push_back(c);
 }
 
 void DrawList::circle(double x, double y, double r, bool outline) {
@@ -89,7 +91,7 @@ void DrawList::circle(double x, double y, double r, bool outline) {
   c.color = state.color;
   c.alpha = state.alpha;
   c.outline = outline;
-  cmds.push_back(std::move(c));
+  cmds.push_back(c);
 }
 
 }  // namespace veldra

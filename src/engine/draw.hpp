@@ -14,6 +14,9 @@ enum class DrawKind : uint8_t { Sprite, Background, Text, Rect, Gradient, Line, 
 enum class HAlign : uint8_t { Left, Centre, Right };
 enum class VAlign : uint8_t { Top, Middle, Bottom };
 
+// One cache line: a frame holds a command per visible instance. Positions
+// and the like are single precision, as the renderer takes them; a text
+// command's string lives in its list (DrawList::text_of).
 // DrawList::sprite() builds one from its fields in this order: keep the two in step.
 struct DrawCmd {
   DrawKind kind = DrawKind::Sprite;
@@ -22,13 +25,14 @@ struct DrawCmd {
   VAlign valign = VAlign::Top;
   SpriteId sprite = kNoSprite;  // sprite, or the image of a background
   int font = 0;
-  double frame = 0;
-  double x = 0, y = 0, x2 = 0, y2 = 0;
-  double xscale = 1, yscale = 1, angle = 0;
+  float frame = 0;
+  float x = 0, y = 0, x2 = 0, y2 = 0;
+  float xscale = 1, yscale = 1, angle = 0;
+  float alpha = 1;
   int color = 0xFFFFFF, color2 = 0xFFFFFF;  // blend colour; gradient end colour
-  double alpha = 1;
-  std::string text;
+  uint32_t text = 0;                        // a text command's string: index into its list's texts
 };
+static_assert(sizeof(DrawCmd) == 64);
 
 // Drawing colour, alpha, font and alignment persist from draw to draw and frame to frame.
 struct DrawState {
@@ -44,7 +48,11 @@ class DrawList {
   DrawState state;
   std::vector<DrawCmd> cmds;
 
-  void clear() { cmds.clear(); }
+  void clear() {
+    cmds.clear();
+    texts_.clear();
+  }
+  const std::string& text_of(const DrawCmd& c) const { return texts_[c.text]; }
   void sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1, double angle = 0,
               int blend = 0xFFFFFF, double alpha = 1);
   void background(SpriteId image, double x, double y, bool tile_h, bool tile_v, double xscale = 1, double yscale = 1,
@@ -54,6 +62,9 @@ class DrawList {
   void gradient(double x1, double y1, double x2, double y2, int c1, int c2, bool vertical);
   void line(double x1, double y1, double x2, double y2);
   void circle(double x, double y, double r, bool outline = false);
+
+ private:
+  std::vector<std::string> texts_;
 };
 
 inline constexpr int bgr(int r, int g, int b) { return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16); }

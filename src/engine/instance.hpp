@@ -23,13 +23,15 @@ struct TimelineState {
 
 enum class PathEnd : uint8_t { Stop = 0, Restart = 1, Continue = 2, Reverse = 3 };
 
+// The path index leads: the motion phase reads it for every instance, and
+// only instances on a path read the rest.
 struct PathState {
+  int path = -1;  // index into the path table, -1 = none
+  PathEnd end = PathEnd::Stop;
+  bool absolute = false;
   double position = 0;              // 0 .. 1 along the path's length
   double speed = 0;                 // pixels per step (negative runs backwards)
   double xoffset = 0, yoffset = 0;  // added to the path's points (relative paths start at the instance)
-  int path = -1;                    // index into the path table, -1 = none
-  PathEnd end = PathEnd::Stop;
-  bool absolute = false;
 };
 
 // Named instance values ("hurt", "ready" ...): keys are interned names.

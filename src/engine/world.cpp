@@ -251,7 +251,7 @@ void World::path_start(Instance& inst, std::string_view name, double speed, Path
     say("unknown path " + std::string(name));
     return;
   }
-  inst.path = PathState{.position = speed < 0 ? 1.0 : 0.0, .speed = speed, .path = index, .end = end, .absolute = absolute};
+  inst.path = PathState{.path = index, .end = end, .absolute = absolute, .position = speed < 0 ? 1.0 : 0.0, .speed = speed};
   if (!absolute) {
     PathPoint p0 = def->at(inst.path.position);
     inst.path.xoffset = inst.x - p0.x;

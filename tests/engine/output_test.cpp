@@ -94,7 +94,7 @@ TEST(EngineDraw, DrawingColourAndAlignmentPersistFromFrameToFrame) {
   f.w->step();
   const DrawCmd& text = f.w->draw.cmds.back();
   EXPECT_EQ(text.kind, DrawKind::Text);
-  EXPECT_EQ(text.text, "SCORE");
+  EXPECT_EQ(f.w->draw.text_of(text), "SCORE");
   EXPECT_EQ(text.color, 255);
   EXPECT_EQ(text.halign, HAlign::Centre);
 }
@@ -122,7 +122,6 @@ TEST(EngineDraw, ASpriteCommandCarriesEachValueItWasGiven) {
   EXPECT_EQ(c.halign, defaults.halign);
   EXPECT_EQ(c.valign, defaults.valign);
   EXPECT_FALSE(c.outline || c.vertical || c.tile_h || c.tile_v);
-  EXPECT_TRUE(c.text.empty());
 }
 
 TEST(EngineSound, RequestsAreRecordedPerFrameAndLoopsPlayUntilStopped) {

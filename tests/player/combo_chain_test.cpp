@@ -47,7 +47,7 @@ struct ComboRun {
   }
   bool drew(double x, double y, const std::string& text) const {
     for (const DrawCmd& d : t.world->draw.cmds)
-      if (d.kind == DrawKind::Text && d.x == x && d.y == y && d.text == text && d.font == 6 && d.color == 0xFFFFFF)
+      if (d.kind == DrawKind::Text && d.x == x && d.y == y && t.world->draw.text_of(d) == text && d.font == 6 && d.color == 0xFFFFFF)
         return true;
     return false;
   }

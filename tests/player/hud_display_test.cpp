@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Names, HudShortName,
 
 const DrawCmd* find_text(const World& w, const std::string& text) {
   for (const DrawCmd& d : w.draw.cmds)
-    if (d.kind == DrawKind::Text && d.text == text) return &d;
+    if (d.kind == DrawKind::Text && w.draw.text_of(d) == text) return &d;
   return nullptr;
 }
 
@@ -101,7 +101,7 @@ TEST(HudDisplay, DrawsEverythingAtItsPlaceInView0) {
 
 TEST(HudDisplay, TheCoinIconTurns) {
   HudRun r;
-  auto coin_frame = [&] {
+  auto coin_frame = [&]() -> double {
     for (const DrawCmd& d : r.t.w().draw.cmds)
       if (d.kind == DrawKind::Sprite && d.sprite == r.t.assets.sprites.find("hudcoin")) return d.frame;
     return -1.0;

@@ -87,7 +87,7 @@ void SdlDraw::command(World& w, const DrawCmd& c, const View& v) {
   switch (c.kind) {
     case DrawKind::Sprite: sprite(w, c); break;
     case DrawKind::Background: background(w, c, v); break;
-    case DrawKind::Text: text(c); break;
+    case DrawKind::Text: text(c, w.draw.text_of(c)); break;
     case DrawKind::Rect: {
       colour(c.color, c.alpha);
       const double x1 = std::min(c.x, c.x2), x2 = std::max(c.x, c.x2);
@@ -159,8 +159,7 @@ void SdlDraw::sprite(World& w, const DrawCmd& c) {
     label.x = left;
     label.y = top;
     label.font = 1;
-    label.text = info.name;
-    text(label);
+    text(label, info.name);
   }
 #endif
 }
@@ -189,10 +188,9 @@ void SdlDraw::background(World& w, const DrawCmd& c, const View& v) {
     }
 }
 
-void SdlDraw::text(const DrawCmd& c) {
-  if (c.text.empty() || c.alpha <= 0) return;
+void SdlDraw::text(const DrawCmd& c, std::string_view all) {
+  if (all.empty() || c.alpha <= 0) return;
   lines_.clear();
-  std::string_view all = c.text;
   for (size_t start = 0;;) {
     size_t nl = all.find('\n', start);
     lines_.push_back(all.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
@@ -269,7 +267,6 @@ void SdlDraw::notice(World& w) {
   DrawCmd t;
   t.kind = DrawKind::Text;
   t.font = 2;
-  t.text = w.notice;
   t.color = 0xFFFFFF;
   t.halign = HAlign::Centre;
   t.valign = VAlign::Bottom;
@@ -280,7 +277,7 @@ void SdlDraw::notice(World& w) {
   SDL_RenderFillRectF(r_, &bar);
   t.x = 320;
   t.y = 480 - 6;
-  text(t);
+  text(t, w.notice);
 }
 
 }  // namespace veldra

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/world.hpp"
@@ -33,7 +34,7 @@ class SdlDraw {
   void command(World& w, const DrawCmd& c, const View& v);
   void sprite(World& w, const DrawCmd& c);
   void background(World& w, const DrawCmd& c, const View& v);
-  void text(const DrawCmd& c);
+  void text(const DrawCmd& c, std::string_view s);
   void particles(World& w, bool above);
   void notice(World& w);
   void colour(int bgr, double alpha);
