@@ -9,7 +9,7 @@
 
 namespace veldra {
 
-// One byte each: a frame holds a command per visible instance.
+// One byte each, to keep a command small.
 enum class DrawKind : uint8_t { Sprite, Background, Text, Rect, Gradient, Line, Circle };
 enum class HAlign : uint8_t { Left, Centre, Right };
 enum class VAlign : uint8_t { Top, Middle, Bottom };
@@ -52,7 +52,11 @@ class DrawList {
     cmds.clear();
     texts_.clear();
   }
-  const std::string& text_of(const DrawCmd& c) const { return texts_[c.text]; }
+  // A text command's string; empty for any other command.
+  const std::string& text_of(const DrawCmd& c) const {
+    static const std::string none;
+    return c.kind == DrawKind::Text && c.text < texts_.size() ? texts_[c.text] : none;
+  }
   void sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1, double angle = 0,
               int blend = 0xFFFFFF, double alpha = 1);
   void background(SpriteId image, double x, double y, bool tile_h, bool tile_v, double xscale = 1, double yscale = 1,

@@ -122,6 +122,7 @@ TEST(EngineDraw, ASpriteCommandCarriesEachValueItWasGiven) {
   EXPECT_EQ(c.halign, defaults.halign);
   EXPECT_EQ(c.valign, defaults.valign);
   EXPECT_FALSE(c.outline || c.vertical || c.tile_h || c.tile_v);
+  EXPECT_TRUE(list.text_of(c).empty());
 }
 
 TEST(EngineSound, RequestsAreRecordedPerFrameAndLoopsPlayUntilStopped) {
