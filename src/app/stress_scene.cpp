@@ -89,13 +89,16 @@ void install_stress_types(Assets& a) {
 void add_stress_scene(Assets& a, int instances) {
   // A lane is one long floor (a single scaled piece, as stages place them),
   // a turn marker at each end, four pickups and kPerLane walkers. Each walker
-  // keeps about kLife / kFirePeriod shots in the air, so a lane holds about
-  // kPerLane * (1 + kLife / kFirePeriod) + 7 instances.
+  // keeps a shot in the air kShotLife steps of every kFirePeriod, less the
+  // shots a marker ends early (measured: 0.31 shots a walker), so a lane
+  // holds about kPerLane * (1 + kShotsPerWalker) + 7 instances.
   constexpr int kPerLane = 40;
+  constexpr double kShotsPerWalker = 0.31;
+  static_assert(kShotsPerWalker <= double(kShotLife) / kFirePeriod);
   constexpr double kLaneWidth = 1600, kLaneGap = 96;
-  constexpr double kPerLaneTotal = kPerLane * (1.0 + double(kShotLife) / kFirePeriod) + 7;
+  constexpr double kPerLaneTotal = kPerLane * (1.0 + kShotsPerWalker) + 7;
   int lanes = std::max(1, static_cast<int>(std::lround(instances / kPerLaneTotal)));
-  int walkers = std::max(1, static_cast<int>(std::lround((instances - 7.0 * lanes) / (1.0 + double(kShotLife) / kFirePeriod))));
+  int walkers = std::max(1, static_cast<int>(std::lround((instances - 7.0 * lanes) / (1.0 + kShotsPerWalker))));
   SceneDef s;
   s.name = "STRESS";
   s.width = kLaneWidth;
