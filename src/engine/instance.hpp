@@ -12,7 +12,7 @@
 
 namespace veldra {
 
-// Fields ordered widest first, so the states pack without holes.
+// Fields ordered widest first, so the state packs without holes.
 struct TimelineState {
   double position = 0;
   double speed = 1;
@@ -23,8 +23,8 @@ struct TimelineState {
 
 enum class PathEnd : uint8_t { Stop = 0, Restart = 1, Continue = 2, Reverse = 3 };
 
-// The path index leads: the motion phase reads it for every instance, and
-// only instances on a path read the rest.
+// The path index leads (in the same 40 bytes): the motion phase reads it for
+// every instance, and only instances on a path read the rest.
 struct PathState {
   int path = -1;  // index into the path table, -1 = none
   PathEnd end = PathEnd::Stop;
