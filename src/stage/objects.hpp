@@ -5,6 +5,7 @@
 // come from the stage range, 21500 upward (21000-21499 is left to the floors).
 #include "player/objects.hpp"
 #include "stage/floor_objects.hpp"
+#include "weapons/objects.hpp"
 
 namespace veldra::stage {
 
@@ -30,16 +31,14 @@ using obj::POINTSTHOUSANDITEM;
 using obj::EXTRALIFEITEM;
 using obj::CONTINUEITEM;
 using obj::COINONE;
+using obj::WM;  // the weapon kinds that break vases
+using obj::WMBLUETHUNDER;
+using obj::WMFIRE;
+using obj::WMFIRENODELETE;
+using obj::WMBLOODGORE;
+using obj::WMBUBBLEUP;
 
 // --- partners whose owners have no header yet, named by their fixed numbers ---
-// Weapon kinds (811 to 821).
-inline constexpr int WM = 811;
-inline constexpr int WMNODISAPPEAR = 812;
-inline constexpr int WMBLUETHUNDER = 813;
-inline constexpr int WMFIRE = 814;
-inline constexpr int WMFIRENODELETE = 815;
-inline constexpr int WMBLOODGORE = 816;
-inline constexpr int WMBUBBLEUP = 821;
 // The thing whose touch breaks ROCCA, and the thing that ends an explosion.
 inline constexpr int ROCCABREAKER = 773;
 inline constexpr int EXPLOSIONSTOPPER = 310;

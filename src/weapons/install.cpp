@@ -1,8 +1,12 @@
 #include "app/subsystems.hpp"
 #include "weapons/phoenix_balls.hpp"
+#include "weapons/weapon_kinds.hpp"
 
 namespace veldra {
 
-void install_weapons(Assets& assets) { install_phoenix_balls(assets); }
+void install_weapons(Assets& assets) {
+  install_weapon_kinds(assets);
+  install_phoenix_balls(assets);
+}
 
 }  // namespace veldra

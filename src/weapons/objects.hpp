@@ -1,0 +1,24 @@
+#pragma once
+// Object numbers of the weapons subsystem: the weapon kinds every thrown
+// weapon and slash mark belongs to, and the thrown weapons themselves.
+
+namespace veldra::obj {
+
+// The eleven weapon kinds, never placed or created in play.
+inline constexpr int WM = 811;
+inline constexpr int WMNODISAPPEAR = 812;
+inline constexpr int WMBLUETHUNDER = 813;
+inline constexpr int WMFIRE = 814;
+inline constexpr int WMFIRENODELETE = 815;
+inline constexpr int WMBLOODGORE = 816;
+inline constexpr int WMICE = 817;
+inline constexpr int WMDISAPPEAR = 818;
+inline constexpr int WMKINISESNBURN = 819;
+inline constexpr int WMTELEKINISES = 820;
+inline constexpr int WMBUBBLEUP = 821;
+
+// The first warrior's thrown phoenix balls.
+inline constexpr int WEAPONphoenixballR = 880;
+inline constexpr int WEAPONphoenixballL = 881;
+
+}  // namespace veldra::obj
