@@ -40,9 +40,11 @@ void levitating_touch(Ctx& c) {
   hurt_player(c);
 }
 // A player in the middle of a hit is not frozen: the shot flies on and may
-// freeze it at a later touch, once the hit's flash has reopened the gate.
+// freeze it at a later touch, once the hit's flash has reopened the gate. A
+// player already frozen is not frozen again (its thaw would start over).
 void freezing_touch(Ctx& c) {
-  if (c.g.hurtme != 1 || !c.w.types().has(shot_partner::ICEDPONE)) return;
+  const Registry& types = c.w.types();
+  if (c.g.hurtme != 1 || !types.has(shot_partner::ICEDPONE) || types.is_a(c.other->type, shot_partner::ICEDPONE)) return;
   c.w.change(*c.other, shot_partner::ICEDPONE, true);
   c.w.destroy(c.self);
 }

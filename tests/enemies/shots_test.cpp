@@ -40,7 +40,10 @@ struct ShotWorld : test::StageFixture {
     tw.sprite("warrior", 16, 32);
     tw.sprite("blade", 16, 16);
     tw.type(obj::ISCREAM, "ISCREAM");
-    tw.type(shot_partner::ICEDPONE, "ICEDPONE").sprite("warrior");
+    // The frozen player counts as the player; it notes each freeze.
+    tw.type(shot_partner::ICEDPONE, "ICEDPONE").parent(obj::PLAYERDUMMY).sprite("warrior").on(Ev::Create, [](Ctx& c) {
+      c.self.var_ref(var_key("freezes")) += 1;
+    });
     tw.type(shot_partner::MERMAID, "MERMAID").sprite("warrior");
     tw.type(shot_partner::SOLDIERPENGUIN, "SOLDIERPENGUIN").sprite("warrior");
     tw.type(kThunderPower, "PHOENIXPOWERthunder").sprite("blade");
@@ -160,6 +163,12 @@ TEST(EnemyShots, AHurtingTouchBurstsAndAnIceShotFreezesAfterTheFlash) {
   s.run(1);
   EXPECT_EQ(w.find(player_id)->type, shot_partner::ICEDPONE);
   EXPECT_FALSE(w.find(breath));
+
+  // More ice on the frozen player flies on and leaves it as it is.
+  const int more = s.make(obj::ICEBALLSPFIVE, 1000, 510).id;
+  s.run(2);
+  EXPECT_TRUE(w.find(more));
+  EXPECT_EQ(w.find(player_id)->var(var_key("freezes")), 1);
 }
 
 // --- the eggs ride the floors and hatch or burst 80 steps after they are laid ---
