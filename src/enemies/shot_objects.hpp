@@ -71,6 +71,5 @@ inline constexpr int SOLDIERPENGUIN = 190;
 inline constexpr int MERMAID = 198;
 inline constexpr int DISMAT = 199;
 inline constexpr int PHOENIXPOWERthunder = 923;
-inline constexpr int ICEDPONE = 783;  // the frozen player
 
 }  // namespace veldra::shot_partner

@@ -44,8 +44,8 @@ void levitating_touch(Ctx& c) {
 // player already frozen is not frozen again (its thaw would start over).
 void freezing_touch(Ctx& c) {
   const Registry& types = c.w.types();
-  if (c.g.hurtme != 1 || !types.has(shot_partner::ICEDPONE) || types.is_a(c.other->type, shot_partner::ICEDPONE)) return;
-  c.w.change(*c.other, shot_partner::ICEDPONE, true);
+  if (c.g.hurtme != 1 || !types.has(obj::ICEDPONE) || types.is_a(c.other->type, obj::ICEDPONE)) return;
+  c.w.change(*c.other, obj::ICEDPONE, true);
   c.w.destroy(c.self);
 }
 

@@ -11,6 +11,7 @@
 #include "enemies/shots.hpp"
 #include "stage/row_names.hpp"
 #include "stage/stage_fixture.hpp"
+#include "weapons/freezing.hpp"
 #include "weapons/weapon_kinds.hpp"
 
 namespace veldra {
@@ -40,15 +41,12 @@ struct ShotWorld : test::StageFixture {
     tw.sprite("warrior", 16, 32);
     tw.sprite("blade", 16, 16);
     tw.type(obj::ISCREAM, "ISCREAM");
-    // The frozen player counts as the player; it notes each freeze.
-    tw.type(shot_partner::ICEDPONE, "ICEDPONE").parent(obj::PLAYERDUMMY).sprite("warrior").on(Ev::Create, [](Ctx& c) {
-      c.self.var_ref(var_key("freezes")) += 1;
-    });
     tw.type(shot_partner::MERMAID, "MERMAID").sprite("warrior");
     tw.type(shot_partner::SOLDIERPENGUIN, "SOLDIERPENGUIN").sprite("warrior");
     tw.type(kThunderPower, "PHOENIXPOWERthunder").sprite("blade");
     if (with_kah) tw.type(kKah, "KAH").sprite("warrior");
     install_weapon_kinds(tw.assets);
+    install_freezing(tw.assets);
     for (int kind = obj::WM; kind <= obj::WMBUBBLEUP; ++kind)
       tw.type(kBlade + kind, "BLADE" + std::to_string(kind)).parent(kind).sprite("blade");
     install_shots(tw.assets);
@@ -130,7 +128,7 @@ TEST_P(EnemyShotTouch, TheParentDecidesWhatATouchDoes) {
   s.run(1);
   EXPECT_EQ(w.count(obj::HURTS), k.hurts ? 1 : 0);
   EXPECT_EQ(w.count(obj::ISCREAM), k.hurts ? 1 : 0);
-  EXPECT_EQ(w.find(player_id)->type, k.freezes ? shot_partner::ICEDPONE : obj::PLAYERDUMMY);
+  EXPECT_EQ(w.find(player_id)->type, k.freezes ? obj::ICEDPONE : obj::PLAYERDUMMY);
   EXPECT_EQ(w.find(shot_id) == nullptr, k.shot_goes);
   EXPECT_EQ(w.g.hurtme, k.hurtme) << "shots neither test nor close the gate";
 }
@@ -161,14 +159,14 @@ TEST(EnemyShots, AHurtingTouchBurstsAndAnIceShotFreezesAfterTheFlash) {
   EXPECT_EQ(w.find(player_id)->type, obj::PLAYERDUMMY);
   w.g.hurtme = 1;
   s.run(1);
-  EXPECT_EQ(w.find(player_id)->type, shot_partner::ICEDPONE);
+  EXPECT_EQ(w.find(player_id)->type, obj::ICEDPONE);
   EXPECT_FALSE(w.find(breath));
 
-  // More ice on the frozen player flies on and leaves it as it is.
+  // More ice on the frozen player flies on; the thaw does not start over.
   const int more = s.make(obj::ICEBALLSPFIVE, 1000, 510).id;
   s.run(2);
   EXPECT_TRUE(w.find(more));
-  EXPECT_EQ(w.find(player_id)->var(var_key("freezes")), 1);
+  EXPECT_EQ(w.find(player_id)->alarm[0], kFrozenSteps - 2);
 }
 
 // --- the eggs ride the floors and hatch or burst 80 steps after they are laid ---
