@@ -106,6 +106,7 @@ void large_hit(Ctx& c) {
     c.w.destroy(*c.other);
     return;
   }
+  if (!(h.each & kCounts)) return;
   c.g.hurtbigenemy += 1;
   if (h.tint != kNoTint) {
     e.image_blend = h.tint;

@@ -24,7 +24,11 @@ void frozen_step(Ctx& c) { enemy::floor_follow(c.w, c.self); }
 void lands_on_jump_through(Ctx& c) { land_from_above(c.self, *c.other); }
 void thaws(Ctx& c) { c.w.change(c.self, obj::ICEBREAKER, true); }
 
+// The thaw lasts its animation, played from the start at full speed whatever
+// the warrior's animation was.
 void thaw_create(Ctx& c) {
+  c.self.image_index = 0;
+  c.self.image_speed = 1;
   c.w.create(obj::HURTS, c.self.x, c.self.y);
   c.g.hurtme = 0;
   c.w.sound.play("SHATTER");

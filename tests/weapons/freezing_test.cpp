@@ -70,7 +70,9 @@ TEST(Freezing, TheThawCostsOneHitAndRestoresTheWarriorOfPone) {
   for (const ThawCase& c : cases) {
     FreezeWorld t;
     World& w = t.play({placed("MAINFLOORSOLID", 0, 500, 20, 1), placed("PLAYERDUMMY", 100, 500)}, c.pone);
-    Instance& s = t.freeze();
+    Instance& s = t.warrior();
+    s.image_speed = 0.25;  // a slow pose does not slow the thaw
+    t.freeze();
     s.image_blend = bgr(255, 0, 0);
     int steps = 0;
     while (s.type != c.warrior && steps < 200) {
@@ -78,7 +80,7 @@ TEST(Freezing, TheThawCostsOneHitAndRestoresTheWarriorOfPone) {
       ++steps;
     }
     ASSERT_EQ(s.type, c.warrior) << c.pone;
-    EXPECT_GT(steps, kFrozenSteps);
+    EXPECT_EQ(steps, kFrozenSteps + 7) << "the thaw plays its eight frames from the step it begins";
     t.run(60);
     EXPECT_EQ(w.g.healthpone, 90) << "one hit, once";
     EXPECT_EQ(w.g.hurtme, 1);
