@@ -62,14 +62,13 @@ inline constexpr int FLAMEBREATHR = 22527;
 
 }  // namespace veldra::obj
 
-// What the shots turn into or react to whose owners are built later (other
-// enemy groups, the phoenix powers). Kept apart so those owners can define
-// their own names without a clash; each is used only while it exists.
+// The enemies the shots turn into, whose own groups are built later. Kept
+// apart so those groups can define their own names without a clash; each is
+// used only while it exists.
 namespace veldra::shot_partner {
 
 inline constexpr int SOLDIERPENGUIN = 190;
 inline constexpr int MERMAID = 198;
 inline constexpr int DISMAT = 199;
-inline constexpr int PHOENIXPOWERthunder = 923;
 
 }  // namespace veldra::shot_partner

@@ -11,6 +11,7 @@
 #include "engine/types.hpp"
 #include "enemies/shot_objects.hpp"
 #include "stage/objects.hpp"
+#include "weapons/objects.hpp"
 
 namespace veldra::shots {
 
@@ -23,8 +24,9 @@ struct Puff {
   bool above = true;
 };
 
-// How a shot picks its motion when it is made. With the target absent it
-// keeps the motion it has; a creator that gives a motion sets it afterwards.
+// How a shot picks its motion. A firer gives a launched shot its motion just
+// after making it, so the aim is taken at the shot's first step, before it
+// moves again; with the target absent the shot keeps the motion it has.
 enum class Aim : uint8_t {
   None,
   Player,          // straight at the player at the row's speed
@@ -32,11 +34,12 @@ enum class Aim : uint8_t {
   Kah,             // straight at KAH, while it exists
 };
 
-// How a shot meets the floors. Every solid floor counts as MAINFLOORSOLID,
-// so a bounce off it is a bounce off any solid.
+// How a shot meets the floors. A bounce is the engine's bounce off every
+// solid in the way; what sets it off differs.
 enum class Floor : uint8_t {
   Passes,
-  Bounces,         // the engine's bounce off the solid floors
+  Bounces,           // touching a solid main floor
+  BouncesOffSolids,  // touching any solid instance
   EndsOnSolid,     // destroyed touching a solid floor
   ExplodesOnMain,  // EXPLODETOPLAYER touching a MAINFLOOR, then destroyed
   Follows,         // the walkers' floor-follow physics and solid landing
@@ -66,6 +69,10 @@ enum class Reacts : uint8_t { None, Weapons, WeaponsAndPower };
 inline constexpr std::array<int, 6> kChangingKinds = {obj::WM,          obj::WMBLUETHUNDER, obj::WMFIRE,
                                                       obj::WMBLOODGORE, obj::WMICE,         obj::WMKINISESNBURN};
 
+// The solid kinds: the solid main floors (every other solid floor piece is
+// one of them), the barrels' floor and the shatter floor.
+inline constexpr std::array<int, 3> kSolidKinds = {obj::MAINFLOORSOLID, obj::BARRELFLOOR, obj::SHATTERFLOOR};
+
 inline constexpr int kNoTint = -1;
 
 struct ShotRow {
@@ -94,6 +101,7 @@ struct ShotRow {
 };
 
 inline constexpr int kShotLifeAlarm = 0;
+inline constexpr int kShotAimAlarm = 1;
 
 namespace detail {
 using namespace obj;
@@ -104,7 +112,6 @@ inline constexpr Puff kBatSmoke{true, BurstKind::RisingSmoke, BurstSize::Small, 
 inline constexpr Puff kGreenAbove{true, BurstKind::Smoke, BurstSize::Small, bgr(128, 255, 0), true};
 inline constexpr Puff kGreenBelow{true, BurstKind::Smoke, BurstSize::Small, bgr(128, 255, 0), false};
 inline constexpr End kDestroy{Then::Destroy};
-inline constexpr End kBubbleMermaid{Then::Change, shot_partner::MERMAID, kBubblePop};
 
 // A shot that only flies as launched and hurts, gone once it leaves the scene.
 constexpr ShotRow plain(int number, const char* name, int parent, const char* sprite) {
@@ -116,12 +123,13 @@ constexpr ShotRow breath(int number, const char* name, int parent, const char* s
   return ShotRow{.number = number, .name = name, .parent = parent, .sprite = sprite, .tint = tint, .alpha = alpha,
                  .animation = kDestroy};
 }
-// A bubble that hatches an enemy after 50 to 70 steps, or at once under a weapon.
-constexpr ShotRow bubble(int number, const char* name, const char* sprite, int into) {
+// A bubble that hatches an enemy after 50 to 70 steps, or at once under a
+// weapon; the thunder power always pops it, the rest only where `pop` says.
+constexpr ShotRow bubble(int number, const char* name, const char* sprite, int into, Puff pop = {}) {
   return ShotRow{.number = number, .name = name, .parent = kLevitate, .sprite = sprite, .gravity = 0.8,
-                 .floor = Floor::Bounces, .sound = "SQUISH", .life_min = 50, .life_max = 70,
-                 .timed = {Then::Change, into}, .leave = Leave::Destroyed, .reacts = Reacts::WeaponsAndPower,
-                 .on_weapon = {Then::Change, into}, .on_power = {Then::Change, into, kBubblePop}};
+                 .floor = Floor::BouncesOffSolids, .sound = "SQUISH", .life_min = 50, .life_max = 70,
+                 .timed = {Then::Change, into, pop}, .leave = Leave::Destroyed, .reacts = Reacts::WeaponsAndPower,
+                 .on_weapon = {Then::Change, into, pop}, .on_power = {Then::Change, into, kBubblePop}};
 }
 }  // namespace detail
 
@@ -143,15 +151,15 @@ inline constexpr auto kShots = [] {
       ShotRow{.number = ENEMYSNAKER, .name = "ENEMYSNAKER", .parent = kHurt, .sprite = "enemysnaker", .gravity = 0.8,
               .leave = Leave::UnlessAbove},
       ShotRow{.number = DragonFire, .name = "DragonFire", .parent = kHurt, .sprite = "dragonfire",
-              .floor = Floor::Bounces, .animation = {Then::DestroyIfStill}, .leave = Leave::Destroyed},
+              .floor = Floor::BouncesOffSolids, .animation = {Then::DestroyIfStill}, .leave = Leave::Destroyed},
       ShotRow{.number = BOMBFUSER, .name = "BOMBFUSER", .parent = kHurt, .sprite = "bombfuser", .gravity = 0.5,
-              .floor = Floor::Bounces, .animation = {Then::Change, stage::EXPLODETOPLAYER}},
+              .floor = Floor::BouncesOffSolids, .animation = {Then::Change, stage::EXPLODETOPLAYER}},
       ShotRow{.number = ICEFUSER, .name = "ICEFUSER", .parent = kFreeze, .sprite = "icefuser", .gravity = 0.5,
-              .floor = Floor::Bounces, .animation = {Then::Change, stage::ICETOPLAYER}},
+              .floor = Floor::BouncesOffSolids, .animation = {Then::Change, stage::ICETOPLAYER}},
       ShotRow{.number = GOOIEORBOBJ, .name = "GOOIEORBOBJ", .parent = kLevitate, .sprite = "gooieorbobj",
-              .floor = Floor::Bounces, .life_min = 40, .life_max = 40, .timed = kDestroy},
+              .floor = Floor::BouncesOffSolids, .life_min = 40, .life_max = 40, .timed = kDestroy},
       ShotRow{.number = BLUEFIREBALL, .name = "BLUEFIREBALL", .parent = kHurt, .sprite = "bluefireball", .gravity = 0.8,
-              .floor = Floor::Bounces, .life_min = 40, .life_max = 40, .timed = {Then::Destroy, kNoType, kFireball},
+              .floor = Floor::BouncesOffSolids, .life_min = 40, .life_max = 40, .timed = {Then::Destroy, kNoType, kFireball},
               .leave = Leave::Destroyed, .reacts = Reacts::WeaponsAndPower,
               .on_weapon = {Then::Change, BLUETOREDREVERSAL}, .on_power = {Then::Change, BLUETOREDREVERSAL}},
       ShotRow{.number = GREENFIRES, .name = "GREENFIRES", .parent = kHurt, .sprite = "greenfires",
@@ -176,10 +184,7 @@ inline constexpr auto kShots = [] {
               .life_max = 24, .timed = kDestroy},
       breath(COLDBREATHL, "COLDBREATHL", kFreeze, "coldbreathl", bgr(255, 255, 255), 0.7),
       breath(COLDBREATHR, "COLDBREATHR", kFreeze, "coldbreathr", bgr(255, 255, 255), 0.7),
-      ShotRow{.number = ENEMYMERMAIDBUBBLY, .name = "ENEMYMERMAIDBUBBLY", .parent = kLevitate,
-              .sprite = "enemymermaidbubbly", .gravity = 0.8, .floor = Floor::Bounces, .sound = "SQUISH",
-              .life_min = 50, .life_max = 70, .timed = kBubbleMermaid, .leave = Leave::Destroyed,
-              .reacts = Reacts::WeaponsAndPower, .on_weapon = kBubbleMermaid, .on_power = kBubbleMermaid},
+      bubble(ENEMYMERMAIDBUBBLY, "ENEMYMERMAIDBUBBLY", "enemymermaidbubbly", shot_partner::MERMAID, kBubblePop),
       bubble(ENEMYDISMATBUBBLY, "ENEMYDISMATBUBBLY", "enemydismatbubbly", shot_partner::DISMAT),
       bubble(ENEMYSPIKEBUBBLY, "ENEMYSPIKEBUBBLY", "enemyspikebubbly", stage::BUBBLESPIKEFALL),
       ShotRow{.number = ENEMYICED, .name = "ENEMYICED", .parent = kNoType, .sprite = "enemyiced", .stops = true,

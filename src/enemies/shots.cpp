@@ -24,8 +24,8 @@ using shots::kShots;
 
 // --- the parents: what a touch does to the player ---
 
-// Shots hurt whether or not the player can be hurt now: the token itself
-// applies the hit only through the hurt protocol.
+// Shots neither test nor close the hurt gate: every shot that lands leaves
+// a token, and each token costs its 10 when its flash runs.
 void hurt_player(Ctx& c) {
   c.w.create(obj::ISCREAM, c.self.x, c.self.y);
   c.w.create(obj::HURTS, c.self.x, c.self.y);
@@ -40,11 +40,10 @@ void levitating_touch(Ctx& c) {
   hurt_player(c);
 }
 // A player in the middle of a hit is not frozen: the shot flies on and may
-// freeze it at a later touch, once the hit's flash has reopened the gate. A
-// player already frozen is not frozen again (its thaw would start over).
+// freeze it at a later touch, once the hit's flash has reopened the gate. The
+// frozen block is no player body, so ice never freezes it again.
 void freezing_touch(Ctx& c) {
-  const Registry& types = c.w.types();
-  if (c.g.hurtme != 1 || !types.has(obj::ICEDPONE) || types.is_a(c.other->type, obj::ICEDPONE)) return;
+  if (c.g.hurtme != 1 || !c.w.types().has(obj::ICEDPONE)) return;
   c.w.change(*c.other, obj::ICEDPONE, true);
   c.w.destroy(c.self);
 }
@@ -65,23 +64,16 @@ Instance* kah(World& w) {
   return type == kNoType ? nullptr : w.first(type);
 }
 
+// Whether the shot takes an aim at all: drawn when it is made.
+bool will_aim(World& w, const ShotRow& row) {
+  if (row.aim == Aim::None) return false;
+  return row.aim != Aim::PlayerOneInTwo || w.rng.chance(2);
+}
+
 // With its target absent (the player dead, frozen or away, no KAH) a shot
 // keeps the motion it has.
 void aim(World& w, Instance& self, const ShotRow& row) {
-  Instance* target = nullptr;
-  switch (row.aim) {
-    case Aim::None:
-      return;
-    case Aim::PlayerOneInTwo:
-      if (!w.rng.chance(2)) return;
-      [[fallthrough]];
-    case Aim::Player:
-      target = w.first(obj::PLAYERDUMMY);
-      break;
-    case Aim::Kah:
-      target = kah(w);
-      break;
-  }
+  const Instance* target = row.aim == Aim::Kah ? kah(w) : w.first(obj::PLAYERDUMMY);
   if (target) w.move_towards_point(self, target->x, target->y, row.aim_speed);
 }
 
@@ -108,12 +100,16 @@ void finish(World& w, Instance& self, const End& end) {
       w.destroy(self);
       return;
     case Then::Change:
-      // A shot whose hatchling is not in the game ends instead.
+      // A shot whose hatchling is not in the game ends instead. The shot's
+      // own timers stop first: a change keeps the alarms, and a hatchling
+      // must not take a bubble's lifetime for its own alarm.
       puff(w, self, end.burst);
-      if (w.types().has(end.into))
+      if (w.types().has(end.into)) {
+        self.alarm[shots::kShotLifeAlarm] = self.alarm[shots::kShotAimAlarm] = -1;
         w.change(self, end.into, true);
-      else
+      } else {
         w.destroy(self);
+      }
       return;
     case Then::Leave:
       puff(w, self, end.burst);
@@ -139,9 +135,11 @@ void shot_create(Ctx& c) {
     c.self.image_blend = row.tint;
     c.self.image_alpha = row.alpha;
   }
-  if (row.life_min > 0)
-    c.self.alarm[shots::kShotLifeAlarm] = row.life_min == row.life_max ? row.life_min : c.w.rng.range(row.life_min, row.life_max);
-  aim(c.w, c.self, row);
+  if (row.life_min > 0) {
+    const bool drawn = row.life_min != row.life_max;
+    c.self.alarm[shots::kShotLifeAlarm] = drawn ? c.w.rng.range(row.life_min, row.life_max) : row.life_min;
+  }
+  if (will_aim(c.w, row)) c.self.alarm[shots::kShotAimAlarm] = 1;
 }
 
 template <size_t I>
@@ -152,6 +150,8 @@ void shot_step(Ctx& c) {
   puff(c.w, c.self, row.trail);
 }
 
+template <size_t I>
+void shot_aim(Ctx& c) { aim(c.w, c.self, kShots[I]); }
 template <size_t I>
 void shot_timer(Ctx& c) { finish(c.w, c.self, kShots[I].timed); }
 template <size_t I>
@@ -179,6 +179,7 @@ TypeBuilder define_row(Registry& r) {
   b.sprite(row.sprite).depth(-10).on(Ev::Create, shot_create<I>);
   if (row.parent != kNoType) b.parent(row.parent);
   if (needs_step(row)) b.on(Ev::Step, shot_step<I>);
+  if (row.aim != Aim::None) b.alarm(shots::kShotAimAlarm, shot_aim<I>);
   if (row.timed.then != Then::Nothing) b.alarm(shots::kShotLifeAlarm, shot_timer<I>);
   if (row.animation.then != Then::Nothing) b.on(Ev::AnimationEnd, shot_animation_end<I>);
   if (row.leave == Leave::Destroyed) b.on(Ev::OutsideScene, destroy_self);
@@ -188,6 +189,9 @@ TypeBuilder define_row(Registry& r) {
       break;
     case Floor::Bounces:
       b.collide(obj::MAINFLOORSOLID, bounce);
+      break;
+    case Floor::BouncesOffSolids:
+      for (int solid : shots::kSolidKinds) b.collide(solid, bounce);
       break;
     case Floor::EndsOnSolid:
       b.collide(obj::MAINFLOORSOLID, destroy_self);
@@ -201,7 +205,7 @@ TypeBuilder define_row(Registry& r) {
   }
   if (row.reacts != Reacts::None)
     for (int kind : shots::kChangingKinds) b.collide(kind, shot_weapon_hit<I>);
-  if (row.reacts == Reacts::WeaponsAndPower) b.collide(shot_partner::PHOENIXPOWERthunder, shot_power_hit<I>);
+  if (row.reacts == Reacts::WeaponsAndPower) b.collide(obj::PHOENIXPOWERthunder, shot_power_hit<I>);
   return b;
 }
 

@@ -3,6 +3,7 @@
 // the weapon of each kind and KAH.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "enemies/shots.hpp"
 #include "stage/row_names.hpp"
 #include "stage/stage_fixture.hpp"
+#include "support/shipped_assets.hpp"
 #include "weapons/freezing.hpp"
 #include "weapons/weapon_kinds.hpp"
 
@@ -33,7 +35,7 @@ const SpriteKit& shipped_kit() {
 
 constexpr int kKah = 29990;
 constexpr int kBlade = 29900;  // kBlade + k: a weapon of kind k
-constexpr int kThunderPower = shot_partner::PHOENIXPOWERthunder;
+constexpr int kThunderPower = obj::PHOENIXPOWERthunder;
 
 struct ShotWorld : test::StageFixture {
   explicit ShotWorld(bool with_kah = true) {
@@ -41,10 +43,12 @@ struct ShotWorld : test::StageFixture {
     tw.sprite("warrior", 16, 32);
     tw.sprite("blade", 16, 16);
     tw.type(obj::ISCREAM, "ISCREAM");
-    tw.type(shot_partner::MERMAID, "MERMAID").sprite("warrior");
+    // The stand-in mermaid removes itself at its alarm 0, as a timer of its own would end it.
+    tw.type(shot_partner::MERMAID, "MERMAID").sprite("warrior").alarm(0, [](Ctx& c) { c.w.destroy(c.self); });
     tw.type(shot_partner::SOLDIERPENGUIN, "SOLDIERPENGUIN").sprite("warrior");
     tw.type(kThunderPower, "PHOENIXPOWERthunder").sprite("blade");
     if (with_kah) tw.type(kKah, "KAH").sprite("warrior");
+    tw.type(obj::BARRELFLOOR, "BARRELFLOOR").sprite("floor").solid();
     install_weapon_kinds(tw.assets);
     install_freezing(tw.assets);
     for (int kind = obj::WM; kind <= obj::WMBUBBLEUP; ++kind)
@@ -52,6 +56,7 @@ struct ShotWorld : test::StageFixture {
     install_shots(tw.assets);
   }
   static int weapon(int kind) { return kind == kThunderPower ? kind : kBlade + kind; }
+  // Made as a firer launches a shot: created, then given its motion.
   Instance& make(int type, double x, double y, double direction = 0, double speed = 0) {
     Instance& i = *w->create(type, x, y);
     if (speed != 0) i.set_motion(direction, speed);
@@ -63,6 +68,23 @@ struct ShotWorld : test::StageFixture {
     return false;
   }
 };
+
+// Every shot the enemies and bosses fire has a row.
+TEST(EnemyShotRows, EveryShotHasARow) {
+  const std::set<std::string> expected = {
+      "COCOZ", "EGGWEAPON", "LARGEEGGWEAPON", "BATKILLWEAPON", "BONEKILLWEAPONL", "ENEMYSNAKER", "DragonFire",
+      "BOMBFUSER", "ICEFUSER", "GOOIEORBOBJ", "BLUEFIREBALL", "GREENFIRES", "GREENFIRESREVERSE", "ICEBALLL",
+      "ICEBALLSPTWENTY", "ICEBALLSPTEN", "ICEBALLSPFIVE", "ENEMYTHUNDER", "BLUETOREDREVERSAL", "BANGOBJ",
+      "COLDBREATHL", "ENEMYMERMAIDBUBBLY", "ENEMYDISMATBUBBLY", "ENEMYSPIKEBUBBLY", "ENEMYICED", "WOODARROWZ",
+      // fired by later enemy groups and bosses
+      "SHOT735", "SHOT1023", "SHOT1031", "SHOT1032", "SHOT1033", "SHOT1034", "SHOT1035", "ENEMYSHOTONE", "SHOT1058",
+      "SEAKINGSHOT", "ENEMYSHOTTWO", "SHOT1066", "EnemyStarL", "WHITESKULLR", "WHITESKULLL", "FLAMEBREATHL",
+      "FLAMEBREATHR", "COLDBREATHR"};
+  std::set<std::string> rows;
+  for (const ShotRow& row : kShots) rows.insert(row.name);
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(shots::shot_row(1026)->name, std::string("LARGEEGGWEAPON"));
+}
 
 // Every row, as the game registers it: its number and name, its parent,
 // a sprite drawn by a recipe, and some way to end.
@@ -102,6 +124,17 @@ TEST(EnemyShotRows, EveryShotIsRegisteredDrawnAndEnds) {
     ASSERT_TRUE(l && r) << left;
     for (int y = 0; y < r->height; ++y)
       for (int x = 0; x < r->width; ++x) ASSERT_EQ(*r->pixel(0, x, y), *l->pixel(0, r->width - 1 - x, y)) << left;
+  }
+}
+
+// The shots that bounce off solid instances know every solid kind of the game.
+TEST(EnemyShotRows, EverySolidOfTheGameIsABounceKind) {
+  const Registry& types = test::shipped_assets().types;
+  for (const TypeDef& def : types.all()) {
+    if (!def.solid) continue;
+    bool known = false;
+    for (int kind : shots::kSolidKinds) known = known || types.is_a(def.number, kind);
+    EXPECT_TRUE(known) << def.name;
   }
 }
 
@@ -269,13 +302,30 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"green fire ignores the thunder power", obj::GREENFIRES, kThunderPower, obj::GREENFIRES}),
     test::NameByWhat{});
 
+// A hatchling starts with its own timers: the bubble's lifetime, still
+// running when a weapon changes it, does not carry over.
+TEST(EnemyShots, AHatchlingTakesNoTimerFromItsBubble) {
+  ShotWorld s;
+  World& w = s.start();
+  const int id = s.make(obj::ENEMYMERMAIDBUBBLY, 500, 200).id;
+  s.run(5);
+  s.make(ShotWorld::weapon(obj::WM), w.find(id)->x, w.find(id)->y);
+  s.run(1);
+  ASSERT_EQ(w.find(id)->type, shot_partner::MERMAID);
+  s.run(80);
+  EXPECT_TRUE(w.find(id));
+}
+
 // --- aims: at the player or KAH when there, else the motion stays ---
 
+// Each shot is launched up at 6 (reversed fire: changed from green fire
+// flying up at 14), as a firer gives it motion after making it; the aim,
+// taken at its first step, wins over that motion.
 struct AimCase {
   const char* what;
   bool target_there;
   int shot;
-  double speed, direction;  // expected after its creation
+  double speed, direction;  // after its first step
 };
 void PrintTo(const AimCase& row, std::ostream* os) { *os << row.what; }
 class EnemyShotAim : public ::testing::TestWithParam<AimCase> {};
@@ -288,21 +338,40 @@ TEST_P(EnemyShotAim, AimsAtItsTargetOrKeepsItsMotion) {
     s.make(obj::PLAYERDUMMY, 800, 500);
     s.make(kKah, 800, 500);
   }
-  Instance& shot = k.shot == obj::GREENFIRESREVERSE ? s.make(obj::GREENFIRES, 500, 500, 90, 14) : s.make(k.shot, 500, 500);
-  if (k.shot == obj::GREENFIRESREVERSE) w.change(shot, obj::GREENFIRESREVERSE, true);  // as a weapon turns it
+  const bool reversed = k.shot == obj::GREENFIRESREVERSE;
+  Instance& shot = reversed ? s.make(obj::GREENFIRES, 500, 500, 90, 14) : s.make(k.shot, 500, 500, 90, 6);
+  if (reversed) w.change(shot, obj::GREENFIRESREVERSE, true);  // as a weapon turns it
+  s.run(1);
   EXPECT_DOUBLE_EQ(shot.speed(), k.speed);
-  if (k.speed > 0) {
-    EXPECT_DOUBLE_EQ(shot.direction(), k.direction);
-  }
+  EXPECT_NEAR(shot.direction(), k.direction, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EnemyShots, EnemyShotAim,
     ::testing::Values(AimCase{"aimed ice ball at the player", true, obj::ICEBALLSPTEN, 10, 0},
-                      AimCase{"aimed ice ball with no player", false, obj::ICEBALLSPTWENTY, 0, 0},
+                      AimCase{"aimed ice ball with no player", false, obj::ICEBALLSPTWENTY, 6, 90},
                       AimCase{"reversed fire at KAH", true, obj::GREENFIRESREVERSE, 14, 0},
                       AimCase{"reversed fire with no KAH keeps its motion", false, obj::GREENFIRESREVERSE, 14, 90}),
     test::NameByWhat{});
+
+// Thrown coconuts: half of them, drawn as each is made, turn at the player.
+TEST(EnemyShots, ACoconutTurnsAtThePlayerOneTimeInTwo) {
+  int aimed = 0, kept = 0;
+  for (uint64_t seed = 1; seed <= 16; ++seed) {
+    ShotWorld s;
+    s.start(2000, 1000, seed);
+    s.make(obj::PLAYERDUMMY, 800, 500);
+    Instance& coconut = s.make(obj::COCOZ, 500, 500, 135, 14);
+    s.run(1);
+    if (coconut.speed() == 10 && std::abs(coconut.direction()) < 1e-9)
+      ++aimed;
+    else if (coconut.speed() == 14 && coconut.direction() == 135)
+      ++kept;
+  }
+  EXPECT_GT(aimed, 0);
+  EXPECT_GT(kept, 0);
+  EXPECT_EQ(aimed + kept, 16);
+}
 
 TEST(EnemyShots, ReversedFireIsRedAndABurnUpWeaponPutsItOnKah) {
   ShotWorld s;
@@ -403,6 +472,39 @@ TEST(EnemyShots, IceTouchedByThePlayerBreaksFromItsFrame) {
   EXPECT_EQ(ice.image_index, frame + 1) << "from the frame it was at, then on";
 }
 
+// Which solids a shot bounces off: any solid instance, or only a solid main floor.
+struct BounceCase {
+  const char* what;
+  int shot, floor;
+  bool bounces;
+};
+void PrintTo(const BounceCase& row, std::ostream* os) { *os << row.what; }
+class EnemyShotBounce : public ::testing::TestWithParam<BounceCase> {};
+
+TEST_P(EnemyShotBounce, BouncesOffItsPartners) {
+  const BounceCase& k = GetParam();
+  ShotWorld s;
+  World& w = s.start();
+  s.make(k.floor, 0, 600);
+  Instance& shot = s.make(k.shot, 300, 560, 270, 6);
+  bool rose = false;
+  for (int i = 0; i < 12; ++i) {
+    s.run(1);
+    rose = rose || shot.vspeed() < 0;
+  }
+  EXPECT_EQ(rose, k.bounces);
+  EXPECT_EQ(w.box_of(shot).bottom <= 600, k.bounces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EnemyShots, EnemyShotBounce,
+    ::testing::Values(BounceCase{"bomb off a barrel floor", obj::BOMBFUSER, obj::BARRELFLOOR, true},
+                      BounceCase{"fireball off a barrel floor", obj::BLUEFIREBALL, obj::BARRELFLOOR, true},
+                      BounceCase{"dragon fire off a barrel floor", obj::DragonFire, obj::BARRELFLOOR, true},
+                      BounceCase{"ice ball off a solid main floor", obj::ICEBALLL, obj::MAINFLOORSOLID, true},
+                      BounceCase{"ice ball through a barrel floor", obj::ICEBALLL, obj::BARRELFLOOR, false}),
+    test::NameByWhat{});
+
 TEST(EnemyShots, BombsBounceOffSolidsThenGoOffAtTheEndOfTheirFuse) {
   for (auto [bomb, blast] : {std::pair{obj::BOMBFUSER, stage::EXPLODETOPLAYER}, {obj::ICEFUSER, stage::ICETOPLAYER}}) {
     ShotWorld s;
@@ -442,6 +544,50 @@ TEST(EnemyShots, FireballsBurstAfterFortyStepsAndGreenFireEndsOnSolidFloor) {
   EXPECT_TRUE(s.burst_seen(BurstKind::Smoke, bgr(128, 255, 0)));
   s.run(3);
   EXPECT_FALSE(w.find(green));
+}
+
+// On the shipped stage, with the real warrior and hurt protocol: each shot
+// that lands costs 10, even one that lands while the first hit still flashes.
+TEST(EnemyShotsInPlay, EveryShotThatLandsCostsTenAndTheGateStillReopens) {
+  Assets& assets = test::shipped_assets();
+  World w(assets, 3);
+  w.input.pad[0].connected = true;
+  ASSERT_TRUE(w.start_scene("WARHAMMERONE"));
+  w.step();
+  Instance* warrior = w.first(obj::PLAYERDUMMY);
+  ASSERT_TRUE(warrior);
+  const double health = w.g.healthpone;
+  for (int shot : {obj::SHOT1035, obj::ENEMYSHOTTWO}) {
+    w.create(shot, warrior->x, warrior->y - 32);
+    w.step();
+  }
+  EXPECT_EQ(w.count(obj::SHOT1035) + w.count(obj::ENEMYSHOTTWO), 0);
+  for (int i = 0; i < 60; ++i) w.step();
+  EXPECT_EQ(w.g.healthpone, health - 20);
+  EXPECT_EQ(w.g.hurtme, 1);
+}
+
+// On the shipped stage: an ice ball freezes the real warrior into the ice
+// block, ice on the block flies on, and the warrior comes back after the thaw.
+TEST(EnemyShotsInPlay, IceFreezesTheWarriorUntilTheThaw) {
+  World w(test::shipped_assets(), 3);
+  w.input.pad[0].connected = true;
+  ASSERT_TRUE(w.start_scene("WARHAMMERONE"));
+  w.step();
+  const Instance* warrior = w.first(obj::PLAYERDUMMY);
+  ASSERT_TRUE(warrior);
+  const int warrior_type = warrior->type;
+  w.create(obj::ICEBALLSPFIVE, warrior->x, warrior->y - 32);
+  w.step();
+  ASSERT_EQ(w.count(obj::ICEDPONE), 1);
+  EXPECT_EQ(w.count(obj::PLAYERDUMMY), 0);
+  const Instance* block = w.first(obj::ICEDPONE);
+  const int more = w.create(obj::ICEBALLSPFIVE, block->x, block->y - 32)->id;
+  w.step();
+  EXPECT_TRUE(w.find(more)) << "the block is no player to freeze";
+  for (int i = 0; i < 200 && !w.first(obj::PLAYERDUMMY); ++i) w.step();
+  ASSERT_TRUE(w.first(obj::PLAYERDUMMY));
+  EXPECT_EQ(w.first(obj::PLAYERDUMMY)->type, warrior_type);
 }
 
 }  // namespace
