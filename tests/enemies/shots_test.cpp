@@ -38,16 +38,19 @@ constexpr int kBlade = 29900;  // kBlade + k: a weapon of kind k
 constexpr int kThunderPower = obj::PHOENIXPOWERthunder;
 
 struct ShotWorld : test::StageFixture {
-  explicit ShotWorld(bool with_kah = true) {
+  // Without the later groups' targets: no KAH and no soldier penguin.
+  explicit ShotWorld(bool later_targets = true) {
     shipped_kit().fill_table(tw.assets.sprites);
     tw.sprite("warrior", 16, 32);
     tw.sprite("blade", 16, 16);
     tw.type(obj::ISCREAM, "ISCREAM");
     // The stand-in mermaid removes itself at its alarm 0, as a timer of its own would end it.
     tw.type(shot_partner::MERMAID, "MERMAID").sprite("warrior").alarm(0, [](Ctx& c) { c.w.destroy(c.self); });
-    tw.type(shot_partner::SOLDIERPENGUIN, "SOLDIERPENGUIN").sprite("warrior");
     tw.type(kThunderPower, "PHOENIXPOWERthunder").sprite("blade");
-    if (with_kah) tw.type(kKah, "KAH").sprite("warrior");
+    if (later_targets) {
+      tw.type(kKah, "KAH").sprite("warrior");
+      tw.type(shot_partner::SOLDIERPENGUIN, "SOLDIERPENGUIN").sprite("warrior");
+    }
     tw.type(obj::BARRELFLOOR, "BARRELFLOOR").sprite("floor").solid();
     install_weapon_kinds(tw.assets);
     install_freezing(tw.assets);
@@ -239,6 +242,15 @@ INSTANTIATE_TEST_SUITE_P(EnemyShots, EnemyShotEgg,
                                            EggCase{"large egg hatches", obj::LARGEEGGWEAPON, shot_partner::SOLDIERPENGUIN}),
                          test::NameByWhat{});
 
+TEST(EnemyShots, ALargeEggEndsWithoutHatchingWhileNoSoldierPenguinExists) {
+  ShotWorld s(false);
+  World& w = s.start();
+  const int egg = s.make(obj::LARGEEGGWEAPON, 500, 560).id;
+  s.run(80);
+  EXPECT_FALSE(w.find(egg));
+  EXPECT_TRUE(w.instances().empty()) << "and leaves nothing behind";
+}
+
 // --- bubbles hatch after 50 to 70 steps, or at once under a changing kind ---
 
 TEST(EnemyShots, ABubbleHatchesAfterFiftyToSeventySteps) {
@@ -391,11 +403,12 @@ TEST(EnemyShots, ReversedFireIsRedAndABurnUpWeaponPutsItOnKah) {
 // --- the bat: smoke, a dive toward the player's side after 40 steps, a floor ends it ---
 
 TEST(EnemyShots, TheBatDivesTowardThePlayerOrFliesOnWithoutOne) {
+  // The bat flies right at 2 and stands at x 1078 when it dives.
   struct Dive {
     double player_x;  // < 0: no player
-    double direction;
+    double direction, speed;
   };
-  for (Dive d : {Dive{100, 225}, Dive{1900, 315}, Dive{-1, 0}}) {
+  for (Dive d : {Dive{100, 225, 12}, Dive{1900, 315, 12}, Dive{1078, 0, 2}, Dive{-1, 0, 2}}) {
     SCOPED_TRACE(d.player_x);
     ShotWorld s;
     World& w = s.start();
@@ -407,7 +420,7 @@ TEST(EnemyShots, TheBatDivesTowardThePlayerOrFliesOnWithoutOne) {
     EXPECT_EQ(bat.direction(), 0);
     s.run(1);
     EXPECT_EQ(bat.direction(), d.direction);
-    EXPECT_EQ(bat.speed(), d.player_x >= 0 ? 12 : 2);
+    EXPECT_EQ(bat.speed(), d.speed);
     EXPECT_EQ(bat.image_xscale, -1);
     (void)w;
   }
