@@ -136,5 +136,25 @@ TEST(StageRun, WarHammerOneThroughToTheFarEndTakingEverything) {
     EXPECT_EQ(count_of(state, pickup), 0) << pickup << " left behind";
 }
 
+// A slash on the raft over the red river: the slash form stays on the raft's
+// top rather than sinking into the river, and the warrior rides on.
+TEST(StageRun, WarHammerOneASlashOnTheRaftCostsNoLife) {
+  nlohmann::json during = run_headless({"WARHAMMERONE", "warhammerone_raft_slash.txt", 428});
+  ASSERT_TRUE(during.is_object()) << "no state dump";
+  const nlohmann::json* slash = nullptr;
+  for (const auto& i : during["instances"])
+    if (i["type"] == "MERCILESSSLASHR") slash = &i;
+  ASSERT_NE(slash, nullptr) << "slashing on the raft";
+  EXPECT_EQ(slash->at("y").get<double>(), 602) << "held 2 px into the raft's top";
+
+  nlohmann::json after = run_headless({"WARHAMMERONE", "warhammerone_raft_slash.txt", 470});
+  ASSERT_TRUE(after.is_object()) << "no state dump";
+  EXPECT_EQ(after["globals"]["ponelives"], 6);
+  EXPECT_EQ(after["globals"]["healthpone"], 100);
+  const nlohmann::json* warrior = warrior_of(after);
+  ASSERT_NE(warrior, nullptr);
+  EXPECT_EQ(warrior->at("y").get<double>(), 608) << "on the far bank";
+}
+
 }  // namespace
 }  // namespace veldra
