@@ -1,6 +1,7 @@
 #include "frontend/continue_standin.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "frontend/objects.hpp"
 
@@ -16,11 +17,11 @@ int armed_key() {
   return key;
 }
 
+// Buttons of the player's controller and of the joystick, any key, the mouse; not the directions.
 bool any_button(const Input& in) {
   const PadState& pad = in.pad[0];
-  const auto held = [](bool b) { return b; };
-  return std::any_of(pad.button.begin(), pad.button.end(), held) || pad.stick_click ||
-         std::any_of(in.joy.button.begin(), in.joy.button.end(), held) || in.keys.any_held || in.mouse.left;
+  return std::ranges::any_of(pad.button, std::identity{}) || pad.stick_click ||
+         std::ranges::any_of(in.joy.button, std::identity{}) || in.keys.any_held || in.mouse.left;
 }
 
 // A button still held from the last moments of play (the jump of the fatal
