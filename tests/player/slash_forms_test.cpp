@@ -178,18 +178,20 @@ TEST(CorePlaySlash, SlashInTheAirLandsOnlyFromAboveAndBanksNothing) {
 // gravity 0 and vertical speed 0 that riding set, whichever kinds the riding
 // test checks after the one underfoot, and stays at the height it began.
 TEST(CorePlaySlash, ASlashStartedOnARiddenFloorStaysWhereItBegan) {
-  for (const char* kind : {"RIVERMOVINGFLOOR", "MOVINGFLOOR", "HMOVLIGHTFLOOR", "TURTLEGOD"}) {
+  for (const char* kind : {"RIVERMOVINGFLOOR", "MOVINGFLOOR", "HMOVLIGHTFLOOR", "ICEEMOVPLATFORM", "VMOVLIGHTFLOOR",
+                           "VERTGLACIER", "VMOVINGFLOOR", "TURTLEGOD"}) {
     SlashWorld t;
     World& w = t.play({placed(kind, 60, 500), placed("PLAYERDUMMY", 100, 502)});
     w.g.direc = 1;
     t.run(2);
-    const double y = t.warrior().y;
     t.slash_once();
     ASSERT_EQ(t.type(), obj::MERCILESSSLASHR) << kind;
+    const double y = t.warrior().y;
     t.run(kSlashFrames - 2);
     ASSERT_EQ(t.type(), obj::MERCILESSSLASHR) << kind;
     EXPECT_DOUBLE_EQ(t.warrior().y, y) << kind;
     EXPECT_EQ(t.warrior().gravity, 0) << kind;
+    EXPECT_EQ(t.warrior().vspeed(), 0) << kind;
   }
 }
 

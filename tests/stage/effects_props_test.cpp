@@ -100,6 +100,7 @@ TEST(StageEffects, TheSplashesMoveToTheirCornerAndEndWithTheirAnimation) {
     f.tw.sprite("bloodsplash", 32, 32, 16, 32, kFrames);
     World& w = f.start();
     Instance* splash = w.create(type, 100, 100);
+    ASSERT_NE(splash, nullptr) << sprite;
     EXPECT_EQ(splash->x, 79) << sprite;
     EXPECT_EQ(splash->y, 43) << sprite;
     EXPECT_EQ(w.sprites()[splash->sprite].name, sprite);
