@@ -41,7 +41,8 @@ std::unique_ptr<Game> make_game(const Options& options, const std::string& asset
   return game;
 }
 
-bool enter_start_scene(Game& game, const Options& options, std::string& error) {
+bool enter_start_scene(Game& game, const Options& options, std::string& error,
+                       const std::function<void(World&)>& before_scene_start) {
   World& w = *game.world;
   std::string name = options.scene;
   if (!options.scene_file.empty()) {
@@ -60,7 +61,7 @@ bool enter_start_scene(Game& game, const Options& options, std::string& error) {
     else if (!game.assets.scenes.order().empty())
       name = game.assets.scenes.order().front();
   }
-  if (name.empty() || !w.start_scene(name)) {
+  if (name.empty() || !w.start_scene(name, before_scene_start)) {
     error = name.empty() ? "there is no scene to start in" : "there is no scene called " + name;
     return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 // The game: its assets with every subsystem installed, and the running world.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ std::unique_ptr<Game> make_game(const Options& options, const std::string& asset
                                 void (*extra_install)(Assets&) = nullptr);
 
 // The scene a run starts in: --scene-file, --scene, else PRESENTS, else the first in order.
-bool enter_start_scene(Game& game, const Options& options, std::string& error);
+// `before_scene_start` runs once its instances and start code are made, before its scene-start handlers.
+bool enter_start_scene(Game& game, const Options& options, std::string& error,
+                       const std::function<void(World&)>& before_scene_start = {});
 
 }  // namespace veldra

@@ -32,16 +32,22 @@ void run_frame(Game& game, const Options& options, std::optional<InputScript>& s
   save_after_frame(game, options);
 }
 
-bool apply_sets(World& w, const Options& options, std::string& error) {
-  for (const auto& [name, value] : options.sets) {
-    double* g = find_global(w.g, name);
-    if (!g) {
+// Every --set names a global: checked before the start scene is entered.
+bool check_sets(const Options& options, std::string& error) {
+  GameState probe;
+  for (const auto& [name, value] : options.sets)
+    if (!find_global(probe, name)) {
       error = "--set: there is no global called " + name;
       return false;
     }
-    *g = value;
-  }
   return true;
+}
+
+// After the start scene's creations and start code, before its scene-start
+// handlers: so `pone` picks the warrior the body becomes, and values the
+// creations reset (`healthpone`) still take the set value.
+void apply_sets(World& w, const Options& options) {
+  for (const auto& [name, value] : options.sets) *find_global(w.g, name) = value;
 }
 
 int run_windowed(Game& game, const Options& options, std::optional<InputScript>& script, InputRecorder* recorder,
@@ -54,6 +60,9 @@ int run_windowed(Game& game, const Options& options, std::optional<InputScript>&
     for (const auto& [frame, file] : options.screenshots) last_frame = std::max(last_frame, frame);
   auto done = [&] { return w.game_ended || (last_frame >= 0 && w.frame >= last_frame); };
 
+  // Entering the start scene, or loading a save, asked for its music before
+  // the first frame; the first frame would clear those requests unplayed.
+  backend.play_sounds(w.sound);
   StepClock clock(backend.logic_rate());
   double last = backend.seconds();
   Input live;
@@ -114,13 +123,13 @@ int run_main(int argc, char** argv, BackendFactory windowed) {
       return 2;
     }
   }
-  if (!enter_start_scene(*game, *options, error)) {
-    std::cerr << "veldra: " << error << "\n";
-    return 1;
-  }
-  if (!apply_sets(w, *options, error)) {
+  if (!check_sets(*options, error)) {
     std::cerr << "veldra: " << error << "\n";
     return 2;
+  }
+  if (!enter_start_scene(*game, *options, error, [&](World& entered) { apply_sets(entered, *options); })) {
+    std::cerr << "veldra: " << error << "\n";
+    return 1;
   }
   apply_load_option(*game, *options);
   InputRecorder recorder;

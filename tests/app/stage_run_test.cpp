@@ -136,5 +136,40 @@ TEST(StageRun, WarHammerOneThroughToTheFarEndTakingEverything) {
     EXPECT_EQ(count_of(state, pickup), 0) << pickup << " left behind";
 }
 
+struct RiddenSlash {
+  const char* what;
+  const char* input;
+  int slashing;      // a frame while the slash lasts
+  double ridden_y;   // the slash form's y, 2 px into the floor's top
+  int after;         // a frame after the slash
+  double warrior_y;  // where the warrior then stands
+};
+
+// A slash while riding: the slash form stays on the floor's top rather than
+// sinking through into the pit or the river, and the warrior rides on.
+TEST(StageRun, WarHammerOneASlashWhileRidingCostsNoLife) {
+  const RiddenSlash cases[] = {
+      {"the moving floor over the pit", "warhammerone_pit_platform_slash.txt", 200, 562, 230, 562},
+      {"the raft over the red river, then the far bank", "warhammerone_raft_slash.txt", 428, 602, 470, 608},
+  };
+  for (const RiddenSlash& c : cases) {
+    nlohmann::json during = run_headless({"WARHAMMERONE", c.input, c.slashing});
+    ASSERT_TRUE(during.is_object()) << c.what << ": no state dump";
+    const nlohmann::json* slash = nullptr;
+    for (const auto& i : during["instances"])
+      if (i["type"] == "MERCILESSSLASHR") slash = &i;
+    ASSERT_NE(slash, nullptr) << c.what << ": slashing";
+    EXPECT_EQ(slash->at("y").get<double>(), c.ridden_y) << c.what;
+
+    nlohmann::json after = run_headless({"WARHAMMERONE", c.input, c.after});
+    ASSERT_TRUE(after.is_object()) << c.what << ": no state dump";
+    EXPECT_EQ(after["globals"]["ponelives"], 6) << c.what;  // 5 and the extra life on the way
+    EXPECT_EQ(after["globals"]["healthpone"], 100) << c.what;
+    const nlohmann::json* warrior = warrior_of(after);
+    ASSERT_NE(warrior, nullptr) << c.what;
+    EXPECT_EQ(warrior->at("y").get<double>(), c.warrior_y) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace veldra

@@ -155,7 +155,7 @@ TEST(ShippedAssetsTest, RecipesDrawTheNamedSprites) {
       "continueitem", "pointshundreditem", "pointsfivehundreditem", "pointsthousanditem",
       "hudcoin", "hudhealth", "flagred", "flagblac", "backdropforest",
       "mercbattleR", "mercbattleL", "mercbattlewalkR", "mercbattlewalkL", "mercbattlejumpR", "mercbattlejumpL",
-      "mercbattleswingR", "batprop", "icebreak", "ALLBLOCK",
+      "mercbattleswingR", "batprop", "icebreak", "ALLBLOCK", "watersplash", "bloodsplash",
   };
   for (const char* name : named) EXPECT_TRUE(kit.has(name)) << name;
   // The left and right twins are one another's mirror images.

@@ -40,6 +40,8 @@ struct PlayWorld : TestWorld {
     sprite("ledgefloortwo", 32, 8);
     sprite("movingfloor", 96, 16);
     sprite("hmovlightfloor", 96, 16);
+    sprite("iceplatform", 96, 16);
+    sprite("glacierfloor", 96, 16);
     sprite("raft", 128, 16);
     sprite("turtlegodR", 96, 32);
     sprite("moondinoR", 96, 48);
