@@ -1,8 +1,12 @@
 #include "app/subsystems.hpp"
 #include "enemies/enemy_kinds.hpp"
+#include "enemies/walkers.hpp"
 
 namespace veldra {
 
-void install_enemies(Assets& assets) { install_enemy_kinds(assets); }
+void install_enemies(Assets& assets) {
+  install_enemy_kinds(assets);
+  install_walkers(assets);
+}
 
 }  // namespace veldra

@@ -1,6 +1,7 @@
 #pragma once
 // Object numbers of the enemy kinds: the parents whose members the player's
 // body treats alike (hurt on touch, stomped once, stomped three times).
+#include "enemies/walker_objects.hpp"
 
 namespace veldra::obj {
 
