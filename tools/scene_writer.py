@@ -8,6 +8,24 @@ import os
 
 TILE = 32
 SCENES = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes")
+ART = os.path.join(os.path.dirname(__file__), "..", "assets", "art")
+
+
+def sprite_sizes(art_file):
+    """Size and origin of every sprite of a recipe file, following copy_of and
+    mirror_of (a mirror keeps the size; its origin is mirrored)."""
+    with open(os.path.join(ART, art_file)) as f:
+        recipes = {r["name"]: r for r in json.load(f)["sprites"]}
+
+    def resolve(name):
+        r = recipes[name]
+        if "mirror_of" in r:
+            (w, h), (ox, oy) = resolve(r["mirror_of"])
+            return (w, h), (w - ox, oy)
+        base = resolve(r["copy_of"]) if "copy_of" in r else ((16, 16), (0, 0))
+        return tuple(r.get("size", base[0])), tuple(r.get("origin", base[1]))
+
+    return {name: resolve(name) for name in recipes}
 
 
 class Scene:
@@ -21,6 +39,19 @@ class Scene:
 
     def solid(self, x, y, w, h):
         self.put("MAINFLOORSOLID", x, y, w, h)
+
+    def marker(self, kind, x, floor_top):
+        """A 64 px turn marker or enemy wall standing on a floor top (or at a
+        floater's height)."""
+        self.put(kind, x, floor_top - 64, 4, 64)
+
+    def walker(self, kind, art, sprite, cx, floor_top):
+        """A walker centred on cx, standing 2 px into a floor whose top is
+        floor_top; one whose origin is at its lower edge (a hoverer) is placed
+        with that edge at floor_top. `art` is sprite_sizes() of its file."""
+        (w, h), (ox, oy) = art[sprite]
+        top = floor_top - h if oy == h else floor_top + 2 - h
+        self.put(kind, cx - ox, top, w, h)
 
     def coins(self, x, top, n, gap=40):
         """A row of n coins (16 px boxes) whose tops are at `top`."""
