@@ -1,11 +1,13 @@
 #include "app/subsystems.hpp"
 #include "enemies/enemy_kinds.hpp"
+#include "enemies/generic_templates.hpp"
 #include "enemies/walkers.hpp"
 
 namespace veldra {
 
 void install_enemies(Assets& assets) {
   install_enemy_kinds(assets);
+  install_generic_templates(assets);
   install_walkers(assets);
 }
 
