@@ -9,20 +9,15 @@ creep hovers over the pit. The stage has no checkpoint point, so it has no check
 flag sets the game-wide checkpoint, and the next stage would then start at
 its own checkpoint.
 """
-from scene_writer import Scene, sprite_sizes
+from scene_writer import Scene
 
 WIDTH, HEIGHT = 4000, 736
 GROUND = 608
 
 scene = Scene(WIDTH, HEIGHT)
-put, solid, coins = scene.put, scene.solid, scene.coins
+put, solid, coins, walker = scene.put, scene.solid, scene.coins, scene.walker
 
 RAFT_TOP, RAFT_W = GROUND - 8, 128
-WALKER_ART = sprite_sizes("walkers.json")
-
-
-def walker(kind, sprite, cx, floor_top):
-    scene.walker(kind, WALKER_ART, sprite, cx, floor_top)
 
 
 def raft_mark(kind, x):
@@ -83,7 +78,7 @@ put("HMOVLIGHTFLOOR", 1012, 560, 96, 16)
 CREEP_Y = 280
 scene.marker("TURNRIGHTMARK", 1000, CREEP_Y)
 scene.marker("TURNLEFTMARK", 1196, CREEP_Y)
-walker("DARKCREEP", "darkcreepR", 1100, CREEP_Y)
+scene.floater("DARKCREEP", "darkcreepR", 1100, CREEP_Y)
 
 # Ledges, a climbing zone up to a high floor, and a spring.
 solid(1200, GROUND, 800, HEIGHT - GROUND)

@@ -28,6 +28,17 @@ def sprite_sizes(art_file):
     return {name: resolve(name) for name in recipes}
 
 
+_walker_art = None
+
+
+def walker_art():
+    """sprite_sizes() of the walkers' recipes, read once."""
+    global _walker_art
+    if _walker_art is None:
+        _walker_art = sprite_sizes("walkers.json")
+    return _walker_art
+
+
 class Scene:
     def __init__(self, width, height):
         self.width, self.height = width, height
@@ -40,18 +51,23 @@ class Scene:
     def solid(self, x, y, w, h):
         self.put("MAINFLOORSOLID", x, y, w, h)
 
-    def marker(self, kind, x, floor_top):
-        """A 64 px turn marker or enemy wall standing on a floor top (or at a
-        floater's height)."""
-        self.put(kind, x, floor_top - 64, 4, 64)
+    def marker(self, kind, x, floor_top, height=64):
+        """A turn marker or enemy wall, 4 px wide, standing on a floor top (or
+        at a floater's height). Any height that reaches into the walkers' boxes
+        turns them; a short one leaves the air above free for floaters."""
+        self.put(kind, x, floor_top - height, 4, height)
 
-    def walker(self, kind, art, sprite, cx, floor_top):
+    def walker(self, kind, sprite, cx, floor_top):
         """A walker centred on cx, standing 2 px into a floor whose top is
-        floor_top; one whose origin is at its lower edge (a hoverer) is placed
-        with that edge at floor_top. `art` is sprite_sizes() of its file."""
-        (w, h), (ox, oy) = art[sprite]
-        top = floor_top - h if oy == h else floor_top + 2 - h
-        self.put(kind, cx - ox, top, w, h)
+        floor_top (as the floor-follow step holds it)."""
+        (w, h), _ = walker_art()[sprite]
+        self.put(kind, cx - w // 2, floor_top + 2 - h, w, h)
+
+    def floater(self, kind, sprite, cx, bottom):
+        """A floating walker centred on cx with the lower edge of its box at
+        `bottom`; it keeps that height wherever it goes."""
+        (w, h), _ = walker_art()[sprite]
+        self.put(kind, cx - w // 2, bottom - h, w, h)
 
     def coins(self, x, top, n, gap=40):
         """A row of n coins (16 px boxes) whose tops are at `top`."""
