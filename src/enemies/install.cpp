@@ -2,6 +2,7 @@
 #include "enemies/enemy_kinds.hpp"
 #include "enemies/generic_templates.hpp"
 #include "enemies/walkers.hpp"
+#include "enemies/shots.hpp"
 
 namespace veldra {
 
@@ -9,6 +10,7 @@ void install_enemies(Assets& assets) {
   install_enemy_kinds(assets);
   install_generic_templates(assets);
   install_walkers(assets);
+  install_shots(assets);
 }
 
 }  // namespace veldra

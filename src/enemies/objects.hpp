@@ -5,6 +5,7 @@
 // object order take one from the enemies' block, 22000 upward (22000-22099
 // is the kinds' and templates' share).
 #include "enemies/walker_objects.hpp"
+#include "enemies/shot_objects.hpp"
 
 namespace veldra::obj {
 

@@ -83,8 +83,8 @@ TEST(LargeKind, WeaponSequencesKillOnTheThirdCountedHit) {
     EXPECT_EQ(w.score, c.score_after) << c.what;
     for (int made : c.made) EXPECT_TRUE(w.exists(made)) << c.what << " " << w.types().name_of(made);
     EXPECT_EQ(flies_on, c.last_weapon_flies_on) << c.what;
-    if (c.tint_before_last >= 0) EXPECT_EQ(tint, c.tint_before_last) << c.what;
-    if (c.sound) EXPECT_TRUE(t.heard(c.sound)) << c.what;
+    if (c.tint_before_last >= 0) { EXPECT_EQ(tint, c.tint_before_last) << c.what; }
+    if (c.sound) { EXPECT_TRUE(t.heard(c.sound)) << c.what; }
   }
 }
 

@@ -5,27 +5,14 @@
 
 #include <algorithm>
 
-#include "app/subsystems.hpp"
-#include "assets/load_assets.hpp"
 #include "enemies/objects.hpp"
 #include "stage/objects.hpp"
+#include "support/shipped_assets.hpp"
 
 namespace veldra {
 namespace {
 
-// The game's own types and assets, loaded once for the tests here.
-Assets& shipped_assets() {
-  static Assets assets;
-  static const bool loaded = [] {
-    install_all(assets);
-    assets.types.finalize();
-    std::vector<std::string> problems;
-    load_assets(assets, VELDRA_SOURCE_ASSETS, problems);
-    return true;
-  }();
-  (void)loaded;
-  return assets;
-}
+using test::shipped_assets;
 
 TEST(StageWarhammerTwo, LoadsStartsItsMusicAndItsElementsAct) {
   Assets& assets = shipped_assets();
