@@ -14,6 +14,7 @@
 #include "player/hits_objects.hpp"
 #include "player/objects.hpp"
 #include "stage/floor_objects.hpp"
+#include "weapons/objects.hpp"
 #include "support/test_world.hpp"
 
 namespace veldra {
@@ -234,6 +235,27 @@ TEST(Walkers, DarkCreepHurtsOnlyAPlayerStandingLevelWithIt) {
       EXPECT_EQ(w.g.hurtme, 0);
     }
   }
+}
+
+// A mermaid hatched from its bubble runs its own creation: it walks off at
+// its start motion, whatever the bubble was doing, showing its own sprite.
+TEST(Walkers, AMermaidHatchedFromItsBubbleWalksOffAtItsStartMotion) {
+  WalkerWorld t;
+  constexpr int kIceBlade = 29900;  // a weapon of the ice kind, which hatches bubbles at once
+  t.sprite("blade", 16, 16);
+  t.type(kIceBlade, "ICEBLADE").parent(obj::WMICE).sprite("blade");
+  World& w = t.stage();
+  Instance& bubble = *w.create(obj::ENEMYMERMAIDBUBBLY, 1000, 300);
+  bubble.set_motion(135, 3);
+  const int id = bubble.id;
+  w.create(kIceBlade, 1000, 300);
+  w.step();
+  Instance* mermaid = w.find(id);
+  ASSERT_TRUE(mermaid);
+  ASSERT_EQ(mermaid->type, obj::MERMAID);
+  EXPECT_EQ(mermaid->direction(), 0);
+  EXPECT_EQ(mermaid->speed(), 4);
+  EXPECT_EQ(t.sprite_of(*mermaid).name, "mermaidR") << "the mermaid's own sprite until its first marker";
 }
 
 // Leaving the scene by the row, and wholly below it always.
