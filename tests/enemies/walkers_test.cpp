@@ -191,6 +191,42 @@ TEST(Walkers, HorseAndManGallopsAtTwelveFromStepFortyUntilAMarker) {
   EXPECT_EQ(e.speed(), 6) << "the marker ends the gallop";
 }
 
+// The gallop takes the way the rider faces at step 40: right after an early
+// marker; a rider falling then (facing neither way) keeps its motion.
+TEST(Walkers, HorseAndManGallopsTheWayItFacesAtStepForty) {
+  struct Case {
+    const char* what;
+    bool on_floor;
+    int marker_at;  // step of a right marker, 0 for none
+    double hspeed;  // just after step 40
+    const char* sprite;
+  } cases[] = {
+      {"turned right by a marker first", true, 10, 12, "draconianwarriorsR"},
+      {"falling", false, 0, -6, "draconanwarriorsL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WalkerWorld t;
+    World& w = t.stage();
+    if (c.on_floor) t.floor(0, kFloorTop, 2000);
+    Instance& e = c.on_floor ? t.standing(obj::HORSEANDMAN, 1000) : *w.create(obj::HORSEANDMAN, 1000, 0);
+    for (int step = 1; step <= 40; ++step) {
+      if (step == c.marker_at) {
+        Instance& mark = t.block_on(obj::TURNRIGHTMARK, e);
+        w.step();
+        w.destroy(mark);
+      } else {
+        w.step();
+      }
+    }
+    EXPECT_DOUBLE_EQ(e.hspeed(), c.hspeed);
+    EXPECT_EQ(t.sprite_of(e).name, c.sprite);
+    if (!c.on_floor) {
+      EXPECT_GT(e.vspeed(), 0) << "still falling";
+    }
+  }
+}
+
 TEST(Walkers, FrostyTakesSpeedSixInItsDirectionWhenItsAlarmFires) {
   WalkerWorld t;
   World& w = t.stage();
