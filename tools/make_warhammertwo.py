@@ -67,9 +67,9 @@ put("PLAYERDUMMY", 96 - 20, LOW - 64, 40, 64)
 put("HEALTHANDALL", 64, 0, 16, 16)
 put("MAINFLOOR", 320, 736, 192, 32)
 coins(352, 736, 4)
-# The rider's floor runs on from the coin platform to the end wall; the rider
-# walks left at 6, gallops at 12 from its fortieth step and is slowed at the
-# end marker. Above them the gremlin's ledge.
+# The rider's floor runs from the end wall to the coin platform, one pen with
+# it; the rider walks left at 6, gallops at 12 from its fortieth step and is
+# slowed at the end marker. Above them the gremlin's ledge.
 put("MAINFLOOR", 16, PEN_TOP, 304, 32)
 pen(16, 512, PEN_TOP, 32)
 walker("HORSEANDMAN", "draconanwarriorsL", 470, PEN_TOP)
