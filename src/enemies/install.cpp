@@ -1,6 +1,7 @@
 #include "app/subsystems.hpp"
 #include "enemies/enemy_kinds.hpp"
 #include "enemies/generic_templates.hpp"
+#include "enemies/walkers.hpp"
 #include "enemies/shots.hpp"
 
 namespace veldra {
@@ -8,6 +9,7 @@ namespace veldra {
 void install_enemies(Assets& assets) {
   install_enemy_kinds(assets);
   install_generic_templates(assets);
+  install_walkers(assets);
   install_shots(assets);
 }
 

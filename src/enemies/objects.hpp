@@ -4,6 +4,7 @@
 // times), and the generic templates. Types without a number in the game's
 // object order take one from the enemies' block, 22000 upward (22000-22099
 // is the kinds' and templates' share).
+#include "enemies/walker_objects.hpp"
 #include "enemies/shot_objects.hpp"
 
 namespace veldra::obj {

@@ -4,6 +4,7 @@
 // game's object order are used as they stand; the rest take the shots' share
 // of the enemies' block, 22500-22599. Shots that have a number but no name of
 // their own are named after their number (SHOT1035).
+#include "enemies/walker_objects.hpp"
 
 namespace veldra::obj {
 
@@ -62,13 +63,13 @@ inline constexpr int FLAMEBREATHR = 22527;
 
 }  // namespace veldra::obj
 
-// The enemies the shots turn into, whose own groups are built later. Kept
-// apart so those groups can define their own names without a clash; each is
-// used only while it exists.
+// The enemies the shots turn into. Those whose groups are built later are
+// kept apart so those groups can define their own names without a clash; each
+// is used only while it exists. The mermaid is a patrol walker.
 namespace veldra::shot_partner {
 
 inline constexpr int SOLDIERPENGUIN = 190;
-inline constexpr int MERMAID = 198;
+inline constexpr int MERMAID = obj::MERMAID;
 inline constexpr int DISMAT = 199;
 
 }  // namespace veldra::shot_partner
