@@ -23,7 +23,7 @@ std::string find_assets_dir(const char* argv0) {
 }
 
 std::unique_ptr<Game> make_game(const Options& options, const std::string& assets_dir, std::string& error,
-                                void (*extra_install)(Assets&)) {
+                                void (*extra_install)(Assets&), const PngDecoder& decode_png) {
   auto game = std::make_unique<Game>();
   game->assets_dir = assets_dir;
   game->data_dir = options.data_dir;
@@ -35,7 +35,8 @@ std::unique_ptr<Game> make_game(const Options& options, const std::string& asset
     error = e.what();
     return nullptr;
   }
-  load_assets(game->assets, assets_dir, game->problems);
+  game->kit.set_png_decoder(decode_png);
+  load_assets(game->assets, assets_dir, game->problems, &game->kit);
   game->world = std::make_unique<World>(game->assets, options.seed);
   set_save_folder(save_folder_in(data_folder(options)));
   return game;

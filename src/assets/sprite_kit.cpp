@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "assets/png_header.hpp"
 #include "assets/sprite_recipe.hpp"
 #include "assets/sprite_recipe_json.hpp"
+#include "engine/quote_text.hpp"
 
 namespace veldra {
 
@@ -197,6 +200,9 @@ struct SpriteKit::Impl {
     return true;
   }
 
+  // Every PNG override is checked before it is decoded: its size comes from
+  // its header, so a small file that declares a huge picture costs nothing.
+  // A refused file is told once, with its reason, and the recipe stays.
   void load_pngs(const fs::path& dir, std::vector<std::string>& problems) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
@@ -205,30 +211,50 @@ struct SpriteKit::Impl {
       std::string name = entry.path().stem().string();
       if (!name.empty()) png_paths[name] = entry.path().string();
     }
-    if (!decoder) return;
     for (const auto& [name, path] : png_paths) {
-      SpriteImage img;
-      int w = 0, h = 0;
-      if (!decoder(path, w, h, img.rgba) || w <= 0 || h <= 0 || img.rgba.size() != static_cast<size_t>(w) * h) {
-        problems.push_back("art/png/" + name + ".png: cannot be read as a picture");
-        continue;
-      }
-      img.name = name;
-      SpriteInfo meta;
-      if (info(name, meta)) {
-        if (w != meta.width * meta.frames || h != meta.height) {
-          problems.push_back("art/png/" + name + ".png: is " + std::to_string(w) + " x " + std::to_string(h) +
-                             " but the sprite needs " + std::to_string(meta.width * meta.frames) + " x " +
-                             std::to_string(meta.height) + " (its frames side by side); the recipe is kept");
-          continue;
-        }
-        img.width = meta.width, img.height = meta.height, img.frames = meta.frames;
-        img.xorigin = meta.xorigin, img.yorigin = meta.yorigin;
-      } else {
-        img.width = w, img.height = h, img.frames = 1;
-      }
-      png_images[name] = std::move(img);
+      std::string why;
+      if (auto img = checked_png(name, path, why))
+        png_images[name] = std::move(*img);
+      else
+        problems.push_back("art/png/" + quote_text(name + ".png") + ": " + why + "; " +
+                           (recipes.count(name) ? "the recipe is kept" : "the sprite is left out"));
     }
+  }
+
+  std::optional<SpriteImage> checked_png(const std::string& name, const std::string& path, std::string& why) const {
+    auto refuse = [&](std::string reason) {
+      why = std::move(reason);
+      return std::optional<SpriteImage>();
+    };
+    std::error_code ec;
+    const std::uintmax_t bytes = fs::file_size(path, ec);
+    if (ec) return refuse("cannot be read");
+    if (bytes > kMaxArtFileBytes) return refuse("is larger than 16 MB");
+    const auto declared = png_file_size(path, why);
+    if (!declared) return std::nullopt;
+    const std::string size_text = std::to_string(declared->width) + " x " + std::to_string(declared->height);
+    if (declared->width > kMaxSpriteSide || declared->height > kMaxSpriteSide)
+      return refuse("declares " + size_text + " pixels; art is at most " + std::to_string(kMaxSpriteSide) + " on a side");
+    SpriteImage img;
+    img.name = name;
+    const int w = static_cast<int>(declared->width), h = static_cast<int>(declared->height);
+    SpriteInfo meta;
+    if (info(name, meta)) {
+      if (w != meta.width * meta.frames || h != meta.height)
+        return refuse("is " + size_text + " but the sprite needs " + std::to_string(meta.width * meta.frames) + " x " +
+                      std::to_string(meta.height) + " (its frames side by side)");
+      img.width = meta.width, img.height = meta.height, img.frames = meta.frames;
+      img.xorigin = meta.xorigin, img.yorigin = meta.yorigin;
+    } else {
+      img.width = w, img.height = h, img.frames = 1;
+    }
+    // Without a decoder (headless runs) the sizes alone enter the sprite table.
+    if (!decoder) return img;
+    int dw = 0, dh = 0;
+    if (!decoder(path, dw, dh, img.rgba) || img.rgba.size() != static_cast<size_t>(dw) * static_cast<size_t>(dh))
+      return refuse("cannot be decoded (a damaged or cut-short picture)");
+    if (dw != w || dh != h) return refuse("decodes to another size than its header declares");
+    return img;
   }
 };
 
@@ -298,7 +324,7 @@ void SpriteKit::fill_table(SpriteTable& table) const {
 }
 
 const SpriteImage* SpriteKit::image(std::string_view name) const {
-  if (auto p = impl_->png_images.find(name); p != impl_->png_images.end()) return &p->second;
+  if (auto p = impl_->png_images.find(name); p != impl_->png_images.end() && !p->second.rgba.empty()) return &p->second;
   if (auto c = impl_->cache.find(name); c != impl_->cache.end()) return &c->second;
   int flips = 0;
   const SpriteRecipe* r = impl_->drawn(name, &flips);
