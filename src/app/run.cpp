@@ -9,6 +9,7 @@
 #include "app/input_script.hpp"
 #include "app/save_options.hpp"
 #include "app/state_dump.hpp"
+#include "engine/quote_text.hpp"
 #include "platform/input_latch.hpp"
 #include "platform/input_recorder.hpp"
 #include "platform/step_clock.hpp"
@@ -156,6 +157,10 @@ int run_main(int argc, char** argv, BackendFactory windowed, const PngDecoder& d
       return 1;
     }
     status = run_windowed(*game, *options, script, recording, *backend);
+  }
+  if (recording && !recorder.whole()) {
+    std::cerr << "veldra: writing the input record " << quote_text(options->record_file) << " failed; it is not whole\n";
+    status = 1;
   }
   if (!options->dump_file.empty() && !write_state_dump(w, options->dump_file, error)) {
     std::cerr << "veldra: " << error << "\n";

@@ -41,7 +41,7 @@ void check_colours(const SpriteRecipe& r, std::vector<std::string>& problems) {
   for (const FramePose& p : r.poses)
     for (const Shape& s : p.extra) check(s.color), check(s.color2);
   check(r.outline);
-  for (const std::string& c : missing) problems.push_back(r.source + ": sprite " + r.name + ": unknown colour '" + c + "'");
+  for (const std::string& c : missing) problems.push_back(r.source + ": sprite " + quote_text(r.name) + ": unknown colour " + quote_text(c, '\''));
 }
 
 }  // namespace
@@ -90,7 +90,8 @@ struct SpriteKit::Impl {
       if (s.contains("palette") && s["palette"].is_object()) pal.update(s["palette"]);
       if (!pal.empty()) merged["palette"] = pal;
       if (auto it = raw.find(name); it != raw.end())
-        problems.push_back(source + ": sprite " + name + " is also defined in " + it->second.source + "; this one is used");
+        problems.push_back(source + ": sprite " + quote_text(name) + " is also defined in " + it->second.source +
+                           "; this one is used");
       raw[name] = RawSprite{std::move(merged), source};
     }
   }
@@ -99,7 +100,7 @@ struct SpriteKit::Impl {
   bool flatten(const std::string& name, json& out, std::string& error, int depth = 0) const {
     auto it = raw.find(name);
     if (it == raw.end()) {
-      error = "copy_of names an unknown sprite " + name;
+      error = "copy_of names an unknown sprite " + quote_text(name);
       return false;
     }
     const json& own = it->second.j;
@@ -138,7 +139,7 @@ struct SpriteKit::Impl {
       std::string error;
       SpriteRecipe recipe;
       if (!flatten(name, flat, error) || !parse_sprite_recipe(flat, r.source, recipe, error)) {
-        problems.push_back(r.source + ": sprite " + name + ": " + error);
+        problems.push_back(r.source + ": sprite " + quote_text(name) + ": " + error);
         continue;
       }
       if (recipe.mirror_of.empty()) check_colours(recipe, problems);
@@ -149,7 +150,7 @@ struct SpriteKit::Impl {
     for (const auto& [name, r] : recipes) {
       const SpriteRecipe* base = drawn(name);
       if (!base) {
-        problems.push_back(r.source + ": sprite " + name + ": mirror_of names an unknown sprite or loops");
+        problems.push_back(r.source + ": sprite " + quote_text(name) + ": mirror_of names an unknown sprite or loops");
         broken.push_back(name);
       }
     }
@@ -216,7 +217,7 @@ struct SpriteKit::Impl {
       if (auto img = checked_png(name, path, why))
         png_images[name] = std::move(*img);
       else
-        problems.push_back("art/png/" + quote_text(name + ".png") + ": " + why + "; " +
+        problems.push_back(quote_text("art/png/" + name + ".png") + ": " + why + "; " +
                            (recipes.count(name) ? "the recipe is kept" : "the sprite is left out"));
     }
   }
@@ -283,7 +284,7 @@ void SpriteKit::load(const std::string& art_dir, std::vector<std::string>& probl
     if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    std::string source = "art/" + file.filename().string();
+    std::string source = quote_text("art/" + file.filename().string());
     if (fs::file_size(file, ec) > kMaxArtFileBytes || ec) {
       problems.push_back(source + ": too large or unreadable");
       continue;

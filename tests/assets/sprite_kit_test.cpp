@@ -9,9 +9,11 @@
 #include <set>
 
 #include "assets/sprite_kit.hpp"
+#include "support/png_head.hpp"
 
 namespace veldra {
 namespace {
+using test::png_head;
 
 constexpr uint32_t kRed = 0xFF0000FF, kBlue = 0x0000FFFF, kNone = 0;
 
@@ -153,7 +155,7 @@ TEST(SpriteKitTest, BadRecipesAreReportedAndTheRestLoad) {
       {R"({"name": "a", "size": [4, 4], "frames": []})", "frames must list"},
       {R"({"name": "a", "size": [4, 4], "frames": [{"rotate": "lots"}]})", "rotate must be a number"},
       {R"({"name": "a", "size": [4, 4], "shapes": [{"rect": [0, 0, 1, 1], "color": "#fff", "repeat": [0, 1]}]})", "repeat counts"},
-      {R"({"name": "a", "copy_of": "nobody"})", "unknown sprite nobody"},
+      {R"({"name": "a", "copy_of": "nobody"})", "unknown sprite \"nobody\""},
       {R"({"name": "a", "copy_of": "a"})", "loop"},
       {R"({"name": "a", "mirror_of": "nobody"})", "mirror_of names an unknown sprite"},
       {R"({"name": "a", "mirror_of": "a"})", "mirror_of names an unknown sprite or loops"},
@@ -172,14 +174,6 @@ TEST(SpriteKitTest, BadRecipesAreReportedAndTheRestLoad) {
   kit_from("{not json", problems);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("not valid JSON"), std::string::npos);
-}
-
-// The start of a PNG file: signature and header chunk, declaring w x h.
-std::string png_head(uint32_t w, uint32_t h) {
-  std::string s("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
-  for (uint32_t v : {w, h})
-    for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xFF);
-  return s + std::string("\x08\x06\0\0\0", 5) + "crc!";
 }
 
 TEST(SpriteKitTest, PngOverridesAreCheckedBeforeTheyAreDecoded) {
@@ -228,7 +222,7 @@ TEST(SpriteKitTest, PngOverridesAreCheckedBeforeTheyAreDecoded) {
     for (const File& f : files) {
       if (!f.refused || (!with_decoder && std::string(f.name) == "damaged")) continue;
       ++refused;
-      const std::string file = std::string("art/png/\"") + f.name + ".png\"";
+      const std::string file = std::string("\"art/png/") + f.name + ".png\"";
       std::vector<std::string> told;
       for (const std::string& p : problems)
         if (p.find(file) != std::string::npos) told.push_back(p);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -231,6 +232,15 @@ TEST_F(SaveFilesTest, HeadlessSaveAtThenLoadContinuesTheSameGame) {
     EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
   }
   EXPECT_NE(read(root / "log").find("is a pipe"), std::string::npos);
+
+  // A write that fails on the way (here: no file may grow) fails the run too.
+  for (const std::string target : {" --save-at 5:", " --record "}) {
+    SCOPED_TRACE(target);
+    const int status = std::system(("(trap '' XFSZ; ulimit -f 0; exec " + bin + common + " --frames 10" + target +
+                                    (root / "cut").string() + ") 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+  }
 }
 
 #ifdef VELDRA_GAME_BIN
