@@ -23,6 +23,7 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 200;  // leaves room for the temporary file's longer name
 constexpr std::string_view kSuffix = ".sav";
+constexpr int kTempNameTries = 64;  // temporary names tried before a write gives up
 
 std::string g_save_folder;
 
@@ -122,11 +123,17 @@ bool write_file_atomically(const std::string& path, std::string_view bytes, std:
   static std::atomic<unsigned> counter{0};
   if (!writable_target(path, error)) return false;
   const std::string folder = folder_of(path);
-  const std::string temp = (fs::path(folder) / ("." + fs::path(path).filename().string() + ".tmp" +
-                                                std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                               .string();
+  // A name of this process's own; one left by a run that was killed (whose
+  // process number came round again) is passed over, never written through.
+  std::string temp;
   Fd out;
-  out.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  for (int attempt = 0; attempt < kTempNameTries && out.fd < 0; ++attempt) {
+    temp = (fs::path(folder) / ("." + fs::path(path).filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                                std::to_string(counter++)))
+               .string();
+    out.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (out.fd < 0 && errno != EEXIST) break;
+  }
   if (out.fd < 0) {
     error = os_error("cannot write in", folder);
     return false;

@@ -125,6 +125,21 @@ TEST_F(SaveFilesTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
 }
 
+// Temporary files a killed run left under this process's number are passed
+// over and left as they are; the write still lands.
+TEST_F(SaveFilesTest, TemporaryFilesOfAKilledRunArePassedOver) {
+  const fs::path target = root / "kept.sav";
+  std::vector<fs::path> stale;
+  for (int n = 0; n < 32; ++n) {
+    stale.push_back(root / (".kept.sav.tmp" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+    std::ofstream(stale.back()) << "stale";
+  }
+  std::string error;
+  ASSERT_TRUE(write_file_atomically(target.string(), "new", error)) << error;
+  EXPECT_EQ(read(target), "new");
+  for (const fs::path& p : stale) EXPECT_EQ(read(p), "stale") << p;
+}
+
 // Only a regular file or a new path is written: a pipe, device, folder or
 // link at the path is refused and stays what it was.
 TEST_F(SaveFilesTest, WritesGoOnlyToRegularFilesOrNewPaths) {
