@@ -204,6 +204,8 @@ struct SpriteKit::Impl {
   // Every PNG override is checked before it is decoded: its size comes from
   // its header, so a small file that declares a huge picture costs nothing.
   // A refused file is told once, with its reason, and the recipe stays.
+  // A new sprite whose pixels will not decode keeps the size its header
+  // gave, so the table is the same with and without a decoder.
   void load_pngs(const fs::path& dir, std::vector<std::string>& problems) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
@@ -214,11 +216,13 @@ struct SpriteKit::Impl {
     }
     for (const auto& [name, path] : png_paths) {
       std::string why;
-      if (auto img = checked_png(name, path, why))
-        png_images[name] = std::move(*img);
-      else
+      auto img = checked_png(name, path, why);
+      if (!why.empty())
         problems.push_back(quote_text("art/png/" + name + ".png") + ": " + why + "; " +
-                           (recipes.count(name) ? "the recipe is kept" : "the sprite is left out"));
+                           (recipes.count(name) ? "the recipe is kept"
+                            : img               ? "the sprite keeps its size but has no picture"
+                                                : "the sprite is left out"));
+      if (img) png_images[name] = std::move(*img);
     }
   }
 
@@ -253,8 +257,12 @@ struct SpriteKit::Impl {
     if (!decoder) return img;
     int dw = 0, dh = 0;
     if (!decoder(path, dw, dh, img.rgba) || img.rgba.size() != static_cast<size_t>(dw) * static_cast<size_t>(dh))
-      return refuse("cannot be decoded (a damaged or cut-short picture)");
-    if (dw != w || dh != h) return refuse("decodes to another size than its header declares");
+      why = "cannot be decoded (a damaged or cut-short picture)";
+    else if (dw != w || dh != h)
+      why = "decodes to another size than its header declares";
+    if (why.empty()) return img;
+    if (recipes.count(name)) return std::nullopt;
+    img.rgba.clear();
     return img;
   }
 };

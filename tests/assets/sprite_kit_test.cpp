@@ -193,6 +193,7 @@ TEST(SpriteKitTest, PngOverridesAreCheckedBeforeTheyAreDecoded) {
       {"two", png_head(4, 1), nullptr},
       {"fresh", png_head(4, 1), nullptr},
       {"damaged", png_head(2, 2), "cannot be decoded"},
+      {"broken", png_head(2, 3), "cannot be decoded"},  // no recipe
       {"wrong", png_head(4, 1), "is 4 x 1 but the sprite needs 3 x 3"},
       {"huge", png_head(46000, 46000), "declares 46000 x 46000 pixels"},
       {"empty", "", "is empty"},
@@ -205,7 +206,7 @@ TEST(SpriteKitTest, PngOverridesAreCheckedBeforeTheyAreDecoded) {
   std::set<std::string> decoded;
   auto decoder = [&](const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba) {
     decoded.insert(fs::path(path).stem().string());
-    if (fs::path(path).stem() == "damaged") return false;
+    if (fs::path(path).stem() == "damaged" || fs::path(path).stem() == "broken") return false;
     w = 4, h = 1;
     rgba = {kRed, kBlue, kRed, kBlue};
     return true;
@@ -220,7 +221,8 @@ TEST(SpriteKitTest, PngOverridesAreCheckedBeforeTheyAreDecoded) {
     EXPECT_EQ(kit.png_overrides().size(), std::size(files));
     size_t refused = 0;
     for (const File& f : files) {
-      if (!f.refused || (!with_decoder && std::string(f.name) == "damaged")) continue;
+      const bool decoded_only = std::string(f.name) == "damaged" || std::string(f.name) == "broken";
+      if (!f.refused || (!with_decoder && decoded_only)) continue;
       ++refused;
       const std::string file = std::string("\"art/png/") + f.name + ".png\"";
       std::vector<std::string> told;
@@ -236,6 +238,9 @@ TEST(SpriteKitTest, PngOverridesAreCheckedBeforeTheyAreDecoded) {
     ASSERT_NE(table.find("fresh"), kNoSprite);  // a PNG with no recipe is a one-frame sprite
     EXPECT_EQ(table[table.find("fresh")].width, 4);
     EXPECT_EQ(table.find("huge"), kNoSprite);
+    ASSERT_NE(table.find("broken"), kNoSprite) << "the same table with or without a decoder";
+    EXPECT_EQ(table[table.find("broken")].height, 3);
+    EXPECT_EQ(kit.image("broken"), nullptr) << "no picture to draw";
     EXPECT_EQ(table[table.find("two")].width, 2);  // an override keeps the recipe's frames
     EXPECT_EQ(px(kit.image("wrong"), 0, 0, 0), kNone);  // refused: the recipe stays
     EXPECT_EQ(px(kit.image("damaged"), 0, 0, 0), kNone);
@@ -247,7 +252,7 @@ TEST(SpriteKitTest, PngOverridesAreCheckedBeforeTheyAreDecoded) {
       EXPECT_EQ(px(kit.image("two"), 1, 1, 0), kNone);  // drawn from the recipe
     }
   }
-  EXPECT_EQ(decoded, (std::set<std::string>{"two", "fresh", "damaged"})) << "only files that passed their checks";
+  EXPECT_EQ(decoded, (std::set<std::string>{"two", "fresh", "damaged", "broken"})) << "only files that passed their checks";
   fs::remove_all(dir);
 }
 
