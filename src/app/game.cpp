@@ -5,6 +5,7 @@
 #include "app/subsystems.hpp"
 #include "assets/load_assets.hpp"
 #include "assets/scene_file.hpp"
+#include "engine/quote_text.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/save_files.hpp"
 
@@ -62,7 +63,7 @@ bool enter_start_scene(Game& game, const Options& options, std::string& error) {
       name = game.assets.scenes.order().front();
   }
   if (name.empty() || !w.start_scene(name)) {
-    error = name.empty() ? "there is no scene to start in" : "there is no scene called " + name;
+    error = name.empty() ? "there is no scene to start in" : "there is no scene called " + quote_text(name);
     return false;
   }
   return true;

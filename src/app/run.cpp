@@ -37,7 +37,7 @@ bool apply_sets(World& w, const Options& options, std::string& error) {
   for (const auto& [name, value] : options.sets) {
     double* g = find_global(w.g, name);
     if (!g) {
-      error = "--set: there is no global called " + name;
+      error = "--set: there is no global called " + quote_text(name);
       return false;
     }
     *g = value;

@@ -67,7 +67,7 @@ TEST(PlatformGameWindow, ScreenshotOfASmallSceneShowsIt) {
   // The scene's tile has no art: the player is told its name once.
   const auto log = read_file(dir / "log.txt");
   const std::string text(log.begin(), log.end());
-  const std::string told = "sprite screencheckTile has no art";
+  const std::string told = "sprite \"screencheckTile\" has no art";
   const size_t at = text.find(told);
   EXPECT_NE(at, std::string::npos) << text;
   EXPECT_EQ(text.find(told, at + 1), std::string::npos) << text;

@@ -7,6 +7,7 @@
 
 #include "app/game.hpp"
 #include "app/options.hpp"
+#include "engine/quote_text.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/input_mapping.hpp"
 #include "platform/settings.hpp"
@@ -122,7 +123,7 @@ class SdlBackend : public Backend {
     text_->end_frame();
     video_.present();
     for (const std::string& name : draw_->take_missing_art())
-      say("sprite " + name + " has no art (no recipe in assets/art, no PNG); drawn as a magenta box");
+      say("sprite " + quote_text(name) + " has no art (no recipe in assets/art, no PNG); drawn as a magenta box");
   }
 
   bool screenshot(World& w, const std::string& png_path, std::string& error) override {
