@@ -4,6 +4,7 @@
 
 #include "enemies/cycle_rows.hpp"
 #include "enemies/enemy_template.hpp"
+#include "enemies/reaction_row.hpp"
 #include "player/objects.hpp"
 #include "stage/effects.hpp"
 #include "stage/floor_objects.hpp"
@@ -12,7 +13,6 @@ namespace veldra {
 
 namespace {
 
-using cycle::Attack;
 using cycle::Row;
 
 int attacksprite_key() {
@@ -26,105 +26,44 @@ const Row& row(const Instance& self) {
   return r ? *r : cycle::kRows[0];
 }
 
-// The row's sprites, looked up once per sprite table rather than by name
+// The rest sprites, looked up once per sprite table rather than by name
 // every step.
-struct Sprites {
-  SpriteId rest_left = kNoSprite, rest_right = kNoSprite, attack_left = kNoSprite, attack_right = kNoSprite;
+struct RestSprites {
+  SpriteId left = kNoSprite, right = kNoSprite;
 };
 SpriteId cached(SpriteTable& t, SpriteId& id, const char* name) {
-  if (!name) return kNoSprite;
   if (!t.valid(id) || t[id].name != name) id = t.id(name);
   return id;
 }
-const Sprites& sprites(World& w, const Row& r) {
-  static std::array<Sprites, cycle::kRowCount> cache;
-  Sprites& s = cache[static_cast<size_t>(&r - cycle::kRows.data())];
-  cached(w.sprites(), s.rest_left, r.rest_left);
-  cached(w.sprites(), s.rest_right, r.rest_right);
-  cached(w.sprites(), s.attack_left, r.attack_left);
-  cached(w.sprites(), s.attack_right, r.attack_right);
+const RestSprites& rest_sprites(World& w, const Row& r) {
+  static std::array<RestSprites, cycle::kRowCount> cache;
+  RestSprites& s = cache[static_cast<size_t>(&r - cycle::kRows.data())];
+  cached(w.sprites(), s.left, r.rest_left);
+  cached(w.sprites(), s.right, r.rest_right);
   return s;
 }
-
-// A new sprite runs on from the frame the old one was at.
-void show(Instance& self, SpriteId sprite) {
-  if (sprite == kNoSprite) return;
-  self.sprite = sprite;
-  self.image_speed = 1;
-}
-
-void play(World& w, const cycle::Sounds& sounds) {
-  for (const char* s : sounds)
-    if (s) w.sound.play(s);
-}
-
-// The attack object at its offset, with its motion, between the row's sounds.
-void make(World& w, const Instance& self, const Row& r, const Attack& a) {
-  play(w, r.before);
-  if (a.speed > 0)
-    w.create_moving(a.object, self.x + a.dx, self.y + a.dy, a.speed, a.direction);
-  else
-    w.create(a.object, self.x + a.dx, self.y + a.dy);
-  play(w, r.after);
-}
-
-enemy::Side player_side(World& w, const Instance& self, const Row& r) {
-  using enemy::Side;
-  const double d = cycle::kBandOffset;
-  if (!r.right_band_first) return enemy::detect_player(w, self, {-d, 0, d, 0});
-  if (enemy::player_at(w, self, d, 0)) return Side::Right;
-  if (enemy::player_at(w, self, -d, 0)) return Side::Left;
-  return Side::None;
-}
-
-const Attack& attack_of(const Row& r, enemy::Side side) { return side == enemy::Side::Left ? r.left : r.right; }
-double way_of(enemy::Side side) { return side == enemy::Side::Left ? enemy::kLeft : enemy::kRight; }
-
-void attacked(Instance& self, const Row& r) {
-  enemy::start_cooldown(self, cycle::kAttackTimer, r.attack_time);
+void face_the_walk(World& w, Instance& self, const Row& r) {
+  const RestSprites& sp = rest_sprites(w, r);
+  enemy::face_by_direction(self, sp.left, sp.right);
 }
 
 // ---- the steps ----
 
 // Resting, the sprite shows the way it walks; holding the pose, nothing
-// changes; ready, a player in a band is attacked at once, turning to them.
+// changes; ready, a player in a band is attacked at once, the member turning
+// to them at the band speed.
 void pose_step(Ctx& c, const Row& r) {
-  Instance& s = c.self;
-  const Sprites& sp = sprites(c.w, r);
-  if (!enemy::ready(s)) {
-    if (!holding_pose(s)) enemy::face_by_direction(s, sp.rest_left, sp.rest_right);
+  if (!reaction::is_ready(c.self, r.reaction)) {
+    if (!holding_pose(c.self)) face_the_walk(c.w, c.self, r);
     return;
   }
-  const enemy::Side side = player_side(c.w, s, r);
-  if (side == enemy::Side::None) return;
-  enemy::set_walk(s, way_of(side), r.band_speed);
-  show(s, side == enemy::Side::Left ? sp.attack_left : sp.attack_right);
-  make(c.w, s, r, attack_of(r, side));
-  attacked(s, r);
-  s.set_var(attacksprite_key(), 1);
+  if (reaction::react(c, r.reaction).fired != enemy::Side::None) c.self.set_var(attacksprite_key(), 1);
 }
 
 // The chaser runs at a player in a band whether or not it may launch; out of
 // the bands it shows the way it walks.
 void chase_step(Ctx& c, const Row& r) {
-  Instance& s = c.self;
-  const enemy::Side side = player_side(c.w, s, r);
-  if (side == enemy::Side::None) {
-    const Sprites& sp = sprites(c.w, r);
-    enemy::face_by_direction(s, sp.rest_left, sp.rest_right);
-    return;
-  }
-  enemy::set_walk(s, way_of(side), r.band_speed);
-  if (!enemy::ready(s)) return;
-  make(c.w, s, r, attack_of(r, side));
-  attacked(s, r);
-}
-
-// The change is the last thing the thief does: from then on it is the roll.
-void flee_step(Ctx& c, const Row& r) {
-  if (!enemy::ready(c.self)) return;
-  const enemy::Side side = player_side(c.w, c.self, r);
-  if (side != enemy::Side::None) c.w.change(c.self, attack_of(r, side).object, true);
+  if (reaction::react(c, r.reaction).seen == enemy::Side::None) face_the_walk(c.w, c.self, r);
 }
 
 void member_step(Ctx& c) {
@@ -133,14 +72,15 @@ void member_step(Ctx& c) {
   switch (r.style) {
     case cycle::Style::Pose: pose_step(c, r); break;
     case cycle::Style::Chase: chase_step(c, r); break;
-    case cycle::Style::Flee: flee_step(c, r); break;
+    // The change is the last thing the thief does: from then on it is the roll.
+    case cycle::Style::Flee: reaction::react(c, r.reaction); break;
     case cycle::Style::Never: break;
   }
 }
 
 void member_create(Ctx& c) {
   const Row& r = row(c.self);
-  enemy::make_ready(c.self);
+  reaction::make_ready(c.self, r.reaction);
   c.self.set_var(attacksprite_key(), 0);
   enemy::set_walk(c.self, r.start_direction, r.walk_speed);
 }
@@ -161,10 +101,13 @@ void attack_over(Ctx& c) {
 
 void turn_at_mark(Ctx& c, double direction) {
   const Row& r = row(c.self);
-  const Sprites& sp = sprites(c.w, r);
+  const RestSprites& sp = rest_sprites(c.w, r);
   enemy::set_walk(c.self, direction, r.marker_speed);
-  show(c.self, direction == enemy::kLeft ? sp.rest_left : sp.rest_right);
+  c.self.sprite = direction == enemy::kLeft ? sp.left : sp.right;
+  c.self.image_speed = 1;
 }
+void rest_over(Ctx& c) { reaction::ready_again(c.self, row(c.self).reaction); }
+
 void turn_right(Ctx& c) { turn_at_mark(c, enemy::kRight); }
 void turn_left(Ctx& c) { turn_at_mark(c, enemy::kLeft); }
 
@@ -196,7 +139,7 @@ void install_cycle(Assets& assets) {
                         .collide(obj::TURNLEFTMARK, turn_left);
     if (r.wall_reverses) b.collide(obj::ENEMYWALL, enemy::reverse_at_wall);
     if (r.style == cycle::Style::Pose || r.style == cycle::Style::Chase)
-      b.alarm(cycle::kAttackTimer, attack_over).alarm(cycle::kRestTimer, enemy::cooldown_over);
+      b.alarm(cycle::kAttackTimer, attack_over).alarm(cycle::kRestTimer, rest_over);
   }
   // A roll keeps the gravity the thief had, takes no floor and no marker,
   // reverses at the enemy wall and, having no end of its own, is gone once

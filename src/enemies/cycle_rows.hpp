@@ -10,6 +10,7 @@
 #include "engine/types.hpp"
 #include "enemies/cycle_objects.hpp"
 #include "enemies/objects.hpp"
+#include "enemies/reaction_row.hpp"
 
 namespace veldra::cycle {
 
@@ -20,41 +21,25 @@ enum class Style : uint8_t {
   Never,  // only walks
 };
 
-// What an attack to one side makes: an object at an offset from the member,
-// moving at a speed in a direction (speed 0: made still), or, for a change,
-// the type the member itself becomes.
-struct Attack {
-  int object = kNoType;
-  double dx = 0, dy = 0;
-  double speed = 0, direction = 0;
-  bool change = false;
-};
-
-// Sounds played together, in order; nullptr ends the list.
-using Sounds = std::array<const char*, 3>;
-
+// The member's patrol and rest around its reaction. The reaction (bands,
+// ready flag, attack time on timer 0, per side the band walk, the attack
+// sprite, the object with its offset and motion or the change, the sounds)
+// is a reaction row.
 struct Row {
   int number;
   const char* name;
   Style style;
   double start_direction;
-  double walk_speed, marker_speed, band_speed;
+  double walk_speed, marker_speed;
   const char* rest_right;
   const char* rest_left;
-  const char* attack_left;   // nullptr: the sprite is left as it is
-  const char* attack_right;
-  Attack left, right;
-  Sounds before, after;  // around the making of the attack object
-  int attack_time;       // steps the pose is held (the launch pause for a chaser)
-  bool random_turn;      // two dice when the attack ends
+  bool random_turn;  // two dice when the attack ends
   bool wall_reverses;
-  bool right_band_first;
   int kind;  // the enemy kind it belongs to
+  reaction::Row reaction;
 };
 
-// The bands beside the member, the rest after every attack and the walk the
-// random turn sets.
-inline constexpr double kBandOffset = 200;
+// The rest after every attack and the walk the random turn sets.
 inline constexpr int kRestSteps = 100;
 inline constexpr double kTurnSpeed = 4;
 // The member's timers: the attack's end and the rest's end.
@@ -62,13 +47,38 @@ inline constexpr int kAttackTimer = 0, kRestTimer = 1;
 
 namespace detail {
 using namespace obj;
+using reaction::Launch;
+using reaction::SideReaction;
 inline constexpr double R = 0, L = 180;
 inline constexpr int kGhost = ENEMYDUMMYGHOST, kSmall = ENEMYDUMMYSM;
-inline constexpr Sounds kNone{};
-constexpr Attack at(int object, double dx, double dy, double speed = 0, double direction = 0) {
-  return Attack{object, dx, dy, speed, direction, false};
+constexpr Launch at(int object, double dx, double dy, double speed = 0, double direction = 0) {
+  return Launch{object, dx, dy, speed, direction};
 }
-constexpr Attack becomes(int object) { return Attack{object, 0, 0, 0, 0, true}; }
+// Toward the side at the band speed, with the attack sprite and one object.
+constexpr SideReaction side(const char* sprite, double speed, Launch launch) {
+  return SideReaction{sprite, speed, {launch, Launch{}}, kNoType};
+}
+// The attack: left band first, `shootok` as the ready flag, the pose held
+// for the attack time on timer 0.
+constexpr reaction::Row attack(int time, SideReaction left, SideReaction right, reaction::Sounds before = {},
+                               reaction::Sounds after = {}, reaction::Pose pose = reaction::Pose::WhenReacting) {
+  reaction::Row r;
+  r.cooldown = {kAttackTimer, time};
+  r.before = before;
+  r.after = after;
+  r.pose = pose;
+  r.on_left = left;
+  r.on_right = right;
+  return r;
+}
+// The thief tests the right band first and becomes the roll away from it.
+constexpr reaction::Row flee(int left_roll, int right_roll) {
+  reaction::Row r;
+  r.order = reaction::Order::RightFirst;
+  r.on_left.change_into = left_roll;
+  r.on_right.change_into = right_roll;
+  return r;
+}
 using enum Style;
 }  // namespace detail
 
@@ -79,35 +89,41 @@ using enum Style;
 inline constexpr auto kRows = [] {
   using namespace detail;
   return std::array{
-      Row{DISMAT, "DISMAT", Pose, R, 4, 4, 4, "dismatR", "dismatL", "dismatattackL", "dismatattackR",
-          at(FLAMEBREATHL, 21, 28), at(FLAMEBREATHR, 21, 28), kNone, {"EMBERS"}, 40, true, true, false, kGhost},
-      Row{DARKSINNER, "DARKSINNER", Pose, L, 4, 4, 4, "sinnerR", "sinnerL", "sinnerLattack", "sinnerRattack",
-          at(COLDBREATHL, 21, 28), at(COLDBREATHR, 21, 28), {"ICEE", "ZOMBIETWO"}, {"EMBERS"}, 40, true, true, false,
-          kGhost},
-      Row{DARKERSINNER, "DARKERSINNER", Pose, R, 6, 6, 4, "sinner2R", "sinner2L", "sinner2Lattack", "sinner2Rattack",
-          at(ENEMYSHOTONE, 21, 35, 12, L), at(SHOT1058, 21, 35, 12, R), kNone, kNone, 100, false, true, false, kGhost},
-      Row{PIRATEFACE, "PIRATEFACE", Pose, R, 6, 6, 4, "pirataR", "pirataL", "piratashootL", "piratashootR",
-          at(ENEMYSHOTONE, 21, 35, 12, L), at(SHOT1058, 21, 35, 12, R), kNone, kNone, 100, false, false, false, kGhost},
-      Row{ICEEPENGUIN, "ICEEPENGUIN", Pose, R, 4, 6, 4, "icepenguinR", "icepenguinL", "icepenguiniceL",
-          "icepenguiniceR", at(COLDBREATHL, 21, 28), at(COLDBREATHR, 21, 28), {"ICEE"}, kNone, 40, true, false, false,
-          kSmall},
-      Row{MINNERPENGUIN, "MINNERPENGUIN", Pose, L, 4, 6, 4, "minerpenguinR", "minerpenguinL", "minerpenguinL",
-          "minerpenguinR", at(COLDBREATHL, 21, 10), at(COLDBREATHR, 21, 10), {"ICEE"}, kNone, 40, true, false, false,
-          kSmall},
-      Row{MANEATER, "MANEATER", Pose, R, 4, 4, 4, "maneaterR", "maneaterL", "maneaterL", "maneaterR",
-          at(ENEMYSHOTTWO, 0, 4, 14, 135), at(ENEMYSHOTTWO, 60, 4, 14, 45), kNone, {"SQUISH"}, 40, true, true, false,
-          kGhost},
-      Row{REPTILLA, "REPTILLA", Pose, R, 4, 4, 4, "reptilianR", "reptillianL", "reptillianL", "reptilianR",
-          at(DragonFire, 21, 28), at(DragonFire, 21, 28), kNone, {"EMBERS"}, 40, true, true, false, kGhost},
-      Row{BONILLA, "BONILLA", Pose, R, 4, 4, 4, "bonetileR", "bonetileL", "bonetileL", "bonetileR",
-          at(DragonFire, 21, 28), at(DragonFire, 21, 28), kNone, {"EMBERS"}, 40, true, true, false, kGhost},
-      Row{GRASSNINJA, "GRASSNINJA", Chase, R, 4, 4, 6, "grassgoblinR", "grassgoblinL", nullptr, nullptr,
-          at(SHOT1066, 21, 38, 16, L), at(SHOT1066, 21, 38, 16, R), kNone, kNone, 40, true, true, false, kGhost},
-      // The thief rolls away from the player: the left attack is the roll to the right.
-      Row{THIEFMAN, "THIEFMAN", Flee, R, 6, 6, 0, "waterthiefR", "waterthiefL", nullptr, nullptr,
-          becomes(THIEFMANROLLR), becomes(THIEFMANROLLL), kNone, kNone, 0, false, true, true, kSmall},
-      Row{SNAKES, "SNAKES", Never, R, 4, 4, 0, "snakerR", "snakerL", nullptr, nullptr, {}, {}, kNone, kNone, 0, false,
-          true, false, kSmall},
+      Row{DISMAT, "DISMAT", Pose, R, 4, 4, "dismatR", "dismatL", true, true, kGhost,
+          attack(40, side("dismatattackL", 4, at(FLAMEBREATHL, 21, 28)),
+                 side("dismatattackR", 4, at(FLAMEBREATHR, 21, 28)), {}, {"EMBERS"})},
+      Row{DARKSINNER, "DARKSINNER", Pose, L, 4, 4, "sinnerR", "sinnerL", true, true, kGhost,
+          attack(40, side("sinnerLattack", 4, at(COLDBREATHL, 21, 28)),
+                 side("sinnerRattack", 4, at(COLDBREATHR, 21, 28)), {"ICEE", "ZOMBIETWO"}, {"EMBERS"})},
+      Row{DARKERSINNER, "DARKERSINNER", Pose, R, 6, 6, "sinner2R", "sinner2L", false, true, kGhost,
+          attack(100, side("sinner2Lattack", 4, at(ENEMYSHOTONE, 21, 35, 12, L)),
+                 side("sinner2Rattack", 4, at(SHOT1058, 21, 35, 12, R)))},
+      Row{PIRATEFACE, "PIRATEFACE", Pose, R, 6, 6, "pirataR", "pirataL", false, false, kGhost,
+          attack(100, side("piratashootL", 4, at(ENEMYSHOTONE, 21, 35, 12, L)),
+                 side("piratashootR", 4, at(SHOT1058, 21, 35, 12, R)))},
+      Row{ICEEPENGUIN, "ICEEPENGUIN", Pose, R, 4, 6, "icepenguinR", "icepenguinL", true, false, kSmall,
+          attack(40, side("icepenguiniceL", 4, at(COLDBREATHL, 21, 28)),
+                 side("icepenguiniceR", 4, at(COLDBREATHR, 21, 28)), {"ICEE"})},
+      Row{MINNERPENGUIN, "MINNERPENGUIN", Pose, L, 4, 6, "minerpenguinR", "minerpenguinL", true, false, kSmall,
+          attack(40, side("minerpenguinL", 4, at(COLDBREATHL, 21, 10)),
+                 side("minerpenguinR", 4, at(COLDBREATHR, 21, 10)), {"ICEE"})},
+      Row{MANEATER, "MANEATER", Pose, R, 4, 4, "maneaterR", "maneaterL", true, true, kGhost,
+          attack(40, side("maneaterL", 4, at(ENEMYSHOTTWO, 0, 4, 14, 135)),
+                 side("maneaterR", 4, at(ENEMYSHOTTWO, 60, 4, 14, 45)), {}, {"SQUISH"})},
+      Row{REPTILLA, "REPTILLA", Pose, R, 4, 4, "reptilianR", "reptillianL", true, true, kGhost,
+          attack(40, side("reptillianL", 4, at(DragonFire, 21, 28)), side("reptilianR", 4, at(DragonFire, 21, 28)),
+                 {}, {"EMBERS"})},
+      Row{BONILLA, "BONILLA", Pose, R, 4, 4, "bonetileR", "bonetileL", true, true, kGhost,
+          attack(40, side("bonetileL", 4, at(DragonFire, 21, 28)), side("bonetileR", 4, at(DragonFire, 21, 28)),
+                 {}, {"EMBERS"})},
+      // The chaser runs at the player whenever it sees them, ready or not.
+      Row{GRASSNINJA, "GRASSNINJA", Chase, R, 4, 4, "grassgoblinR", "grassgoblinL", true, true, kGhost,
+          attack(40, side(nullptr, 6, at(SHOT1066, 21, 38, 16, L)), side(nullptr, 6, at(SHOT1066, 21, 38, 16, R)), {},
+                 {}, reaction::Pose::WhenSeen)},
+      // The thief rolls away from the player: the left band's roll goes right.
+      Row{THIEFMAN, "THIEFMAN", Flee, R, 6, 6, "waterthiefR", "waterthiefL", false, true, kSmall,
+          flee(THIEFMANROLLR, THIEFMANROLLL)},
+      Row{SNAKES, "SNAKES", Never, R, 4, 4, "snakerR", "snakerL", false, true, kSmall, {}},
   };
 }();
 

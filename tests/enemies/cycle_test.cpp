@@ -24,6 +24,7 @@ using cycle::Row;
 using cycle::Style;
 
 constexpr double kFloorTop = 400;
+constexpr double kBand = 200;  // the bands beside every member
 
 struct CycleWorld : test::TestWorld {
   SpriteKit kit;
@@ -98,7 +99,7 @@ bool has_collision(const TypeDef& t, int partner) {
 
 std::vector<std::string> sounds_of(const Row& r) {
   std::vector<std::string> v;
-  for (const auto* list : {&r.before, &r.after})
+  for (const auto* list : {&r.reaction.before, &r.reaction.after})
     for (const char* s : *list)
       if (s) v.emplace_back(s);
   return v;
@@ -136,8 +137,9 @@ TEST(CycleRows, EveryRowIsAMemberOfAStompableKindWithMirroredArt) {
     EXPECT_EQ(def.own[static_cast<size_t>(alarm_event(cycle::kAttackTimer))] != nullptr, attacks);
     EXPECT_EQ(def.own[static_cast<size_t>(alarm_event(cycle::kRestTimer))] != nullptr, attacks);
     expect_mirrored(t.kit, r.rest_right, r.rest_left);
-    if (r.attack_right && std::string(r.attack_right) != r.rest_right)
-      expect_mirrored(t.kit, r.attack_right, r.attack_left);
+    const char* attack_right = r.reaction.on_right.sprite;
+    if (attack_right && std::string(attack_right) != r.rest_right)
+      expect_mirrored(t.kit, attack_right, r.reaction.on_left.sprite);
     // The stomp test measures from the enemy's y: the top of its box.
     const SpriteInfo& info = t.assets.sprites[t.assets.sprites.find(r.rest_right)];
     EXPECT_DOUBLE_EQ(info.yorigin, 0);
@@ -187,13 +189,15 @@ TEST(CycleRows, EveryPoserAttacksHoldsThePoseRestsAndAttacksAgain) {
       Instance& e = t.standing(r.number, 1500);
       e.set_motion(left ? 0 : 180, r.walk_speed);  // walking away from the player
       t.steps(e, 1);
-      t.player_beside(e, left ? -cycle::kBandOffset : cycle::kBandOffset);
-      const cycle::Attack& a = left ? r.left : r.right;
+      t.player_beside(e, left ? -kBand : kBand);
+      const reaction::SideReaction& side = left ? r.reaction.on_left : r.reaction.on_right;
+      const reaction::Launch& a = side.launches[0];
+      const int attack_time = r.reaction.cooldown.steps;
       const int before = w.count(a.object);
       t.steps(e, 1);
       EXPECT_EQ(e.direction(), left ? 180 : 0);
-      EXPECT_EQ(e.speed(), r.band_speed);
-      EXPECT_EQ(t.sprite_name(e), left ? r.attack_left : r.attack_right);
+      EXPECT_EQ(e.speed(), side.walk_speed);
+      EXPECT_EQ(t.sprite_name(e), side.sprite);
       EXPECT_EQ(t.heard(), sounds_of(r));
       ASSERT_EQ(w.count(a.object), before + 1);
       const Instance* made = nullptr;
@@ -208,8 +212,9 @@ TEST(CycleRows, EveryPoserAttacksHoldsThePoseRestsAndAttacksAgain) {
       EXPECT_DOUBLE_EQ(made->yprevious - a.dy, e.y);
 
       const int attack_count = w.count(a.object);
-      t.steps(e, r.attack_time - 1);
-      EXPECT_EQ(t.sprite_name(e), left ? r.attack_left : r.attack_right) << "the pose is held";
+      EXPECT_EQ(e.alarm[cycle::kAttackTimer], attack_time);
+      t.steps(e, attack_time - 1);
+      EXPECT_EQ(t.sprite_name(e), side.sprite) << "the pose is held";
       t.player_ = nullptr;  // the player steps away for the rest
       w.destroy(*w.first(obj::PLAYERDUMMY));
       const int made_during_pose = w.count(a.object) - attack_count;
@@ -228,19 +233,20 @@ TEST(CycleRows, EveryPoserAttacksHoldsThePoseRestsAndAttacksAgain) {
 TEST(CycleMembers, AttackAgainAfterTheAttackTimeAndTheRest) {
   for (const int type : {obj::DISMAT, obj::DARKERSINNER, obj::PIRATEFACE}) {
     const Row& r = *cycle::row_of(type);
+    const int attack_time = r.reaction.cooldown.steps;
     SCOPED_TRACE(r.name);
     CycleWorld t;
     World& w = t.stage();
     Instance& e = t.standing(type, 1000);
-    t.player_beside(e, cycle::kBandOffset);
+    t.player_beside(e, kBand);
     std::vector<int> attacks;
     for (int step = 1; step <= 450; ++step) {
       t.steps(e, 1);
-      if (e.alarm[cycle::kAttackTimer] == r.attack_time) attacks.push_back(step);
+      if (e.alarm[cycle::kAttackTimer] == attack_time) attacks.push_back(step);
     }
     ASSERT_GE(attacks.size(), 3u);
-    EXPECT_EQ(attacks[1] - attacks[0], r.attack_time + cycle::kRestSteps);
-    EXPECT_EQ(attacks[2] - attacks[1], r.attack_time + cycle::kRestSteps);
+    EXPECT_EQ(attacks[1] - attacks[0], attack_time + cycle::kRestSteps);
+    EXPECT_EQ(attacks[2] - attacks[1], attack_time + cycle::kRestSteps);
   }
 }
 
@@ -253,7 +259,7 @@ TEST(CycleMembers, WithThePlayerInBothBandsThePoserAttacksLeft) {
   e.image_xscale = 50;
   w.sync(e);
   t.player_beside(e, 250);
-  ASSERT_TRUE(enemy::player_at(w, e, -cycle::kBandOffset, 0) && enemy::player_at(w, e, cycle::kBandOffset, 0));
+  ASSERT_TRUE(enemy::player_at(w, e, -kBand, 0) && enemy::player_at(w, e, kBand, 0));
   w.step();
   EXPECT_EQ(w.count(obj::FLAMEBREATHL), 1);
   EXPECT_EQ(w.count(obj::FLAMEBREATHR), 0);
@@ -303,7 +309,7 @@ TEST(CycleMembers, IcePenguinWalksFourThenSixAfterAMarkerThenFourAfterATurn) {
   EXPECT_EQ(e.speed(), 4);
   t.block_once(obj::TURNLEFTMARK, e);
   EXPECT_EQ(e.speed(), 6);
-  t.player_beside(e, cycle::kBandOffset);
+  t.player_beside(e, kBand);
   t.steps(e, 1);
   EXPECT_EQ(e.direction(), 0);
   EXPECT_EQ(e.speed(), 4);
@@ -318,7 +324,7 @@ TEST(CycleMembers, GrassNinjaChasesEveryStepAndLaunchesEveryHundredFortySteps) {
   CycleWorld t;
   World& w = t.stage();
   Instance& e = t.standing(obj::GRASSNINJA, 2800);
-  t.player_beside(e, -cycle::kBandOffset);
+  t.player_beside(e, -kBand);
   std::vector<int> launches;
   for (int step = 1; step <= 300; ++step) {
     const int before = w.count(obj::SHOT1066);
@@ -352,8 +358,8 @@ TEST(CycleMembers, ThiefRollsAwayFromThePlayerTestingTheRightBandFirst) {
     int roll;
     double hspeed;
   } cases[] = {
-      {"player on the right", cycle::kBandOffset, 1, obj::THIEFMANROLLL, -12},
-      {"player on the left", -cycle::kBandOffset, 1, obj::THIEFMANROLLR, 12},
+      {"player on the right", kBand, 1, obj::THIEFMANROLLL, -12},
+      {"player on the left", -kBand, 1, obj::THIEFMANROLLR, 12},
       {"player in both bands", 250, 50, obj::THIEFMANROLLL, -12},
   };
   for (const Case& k : cases) {
@@ -381,7 +387,7 @@ TEST(CycleMembers, ARollIgnoresMarkersAndLedgesTurnsAtWallsAndLeavesTheScene) {
   World& w = t.stage();
   Instance& e = t.standing(obj::THIEFMAN, 1500);
   const int id = e.id;
-  t.player_beside(e, -cycle::kBandOffset);
+  t.player_beside(e, -kBand);
   t.steps(e, 1);
   w.destroy(*t.player_);
   t.player_ = nullptr;
@@ -414,7 +420,7 @@ TEST(CycleMembers, SnakeNeverAttacksAndTurnsItsSpriteOnlyAtMarkers) {
   CycleWorld t;
   World& w = t.stage();
   Instance& e = t.standing(obj::SNAKES, 1500);
-  t.player_beside(e, -cycle::kBandOffset);
+  t.player_beside(e, -kBand);
   const size_t count = w.instances().size();
   t.steps(e, 30);
   EXPECT_EQ(e.direction(), 0);
