@@ -15,6 +15,7 @@
 #include "player/objects.hpp"
 #include "stage/floor_objects.hpp"
 #include "stage/objects.hpp"
+#include "support/shipped_assets.hpp"
 #include "support/test_world.hpp"
 
 namespace veldra {
@@ -446,6 +447,39 @@ TEST(CycleMembers, ADismatBubbleHatchesADismatThatWalksOffRight) {
   EXPECT_EQ(dismat->direction(), 0);
   EXPECT_EQ(dismat->speed(), 4);
   EXPECT_TRUE(enemy::ready(*dismat));
+}
+
+// On the second Warhammer stage a warrior who comes up level with the dismat
+// is breathed at, and one who comes up beside the thief sends it rolling
+// away; a warrior on the road below meets neither.
+TEST(CycleMembers, OnTheSecondStageTheDismatBreathesAndTheThiefRollsAtAWarriorLevelWithThem) {
+  struct Case {
+    int member;
+    int made;  // the member's attack object, or what it becomes
+  } cases[] = {{obj::DISMAT, obj::FLAMEBREATHL}, {obj::THIEFMAN, obj::THIEFMANROLLR}};
+  for (const Case& k : cases) {
+    World w(test::shipped_assets(), 5);
+    w.input.pad[0].connected = true;
+    ASSERT_TRUE(w.start_scene("WARHAMMERTWO"));
+    w.step();
+    Instance* member = w.first(k.member);
+    Instance* warrior = w.first(obj::PLAYERDUMMY);
+    ASSERT_TRUE(member && warrior);
+    SCOPED_TRACE(w.types().name_of(k.member));
+    const int id = member->id;
+    const Box box = w.box_of(*member);
+    // Below on the road, then up on the member's floor, 200 px to its left.
+    for (const double feet : {box.bottom + 200, box.bottom}) {
+      warrior->x = (box.left + box.right) / 2 - kBand;
+      warrior->y = feet;
+      warrior->set_motion(0, 0);
+      w.sync(*warrior);
+      w.fire(*member, Ev::Step);
+      const bool level = feet == box.bottom;
+      EXPECT_EQ(k.made == obj::THIEFMANROLLR ? w.find(id)->type == k.made : w.exists(k.made), level)
+          << (level ? "level with it" : "on the road below");
+    }
+  }
 }
 
 }  // namespace
