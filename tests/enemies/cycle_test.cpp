@@ -404,6 +404,43 @@ TEST(CycleMembers, ARollIgnoresMarkersAndLedgesTurnsAtWallsAndLeavesTheScene) {
   EXPECT_FALSE(w.find(id)) << "gone off the left of the scene";
 }
 
+// A thief that changes while falling keeps falling as a roll; one on a floor
+// rolls on level.
+TEST(CycleMembers, ARollKeepsTheGravityTheThiefHad) {
+  for (const bool falling : {false, true}) {
+    SCOPED_TRACE(falling ? "falling" : "on the floor");
+    CycleWorld t;
+    World& w = t.stage();
+    Instance& e = falling ? *w.create(obj::THIEFMAN, 1500, 100) : t.standing(obj::THIEFMAN, 1500);
+    const int id = e.id;
+    w.step();
+    t.player_beside(e, kBand);
+    w.fire(e, Ev::Step);
+    Instance& roll = *w.find(id);
+    ASSERT_EQ(roll.type, obj::THIEFMANROLLL);
+    const double y = roll.y;
+    w.destroy(*t.player_);
+    t.player_ = nullptr;
+    t.run(5);
+    EXPECT_EQ(roll.gravity, falling ? 0.1 : 0);
+    EXPECT_EQ(roll.y > y, falling);
+  }
+}
+
+// Kept as the kinds have it: a touch of the player while the kind's sound
+// gate is open starts the member's own timer 0, its attack's end, at 100.
+TEST(CycleMembers, TheKindsTouchStartsTheMembersOwnAttackTimer) {
+  CycleWorld t;
+  World& w = t.stage();
+  Instance& e = t.standing(obj::DISMAT, 1500);
+  w.g.soundgo = 1;
+  Instance& p = *w.create(obj::PLAYERDUMMY, e.x, e.y + 80);
+  p.set_motion(0, 0);
+  w.step();
+  EXPECT_EQ(w.g.soundgo, 0);
+  EXPECT_EQ(e.alarm[cycle::kAttackTimer], 100);
+}
+
 TEST(CycleMembers, ARollCaughtByThePlayerBurstsIntoBodyParts) {
   CycleWorld t;
   World& w = t.stage();
