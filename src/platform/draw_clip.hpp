@@ -1,8 +1,7 @@
 #pragma once
-// Cutting a drawn quad down to the visible area before it reaches the
+// Cutting a drawn image down to the visible area before it reaches the
 // renderer: a floor stretched to a million pixels, or turned, costs only what
-// it shows. Texture coordinates are carried along so the visible part shows
-// exactly the texels it would have shown uncut.
+// it shows. The visible part shows the texels it would have shown uncut.
 #include <array>
 
 namespace veldra {
@@ -30,5 +29,23 @@ ClipPolygon clip_quad(const std::array<ClipPoint, 4>& q, const ClipRect& r);
 // `degrees` clockwise on screen about the point (cx, cy).
 std::array<ClipPoint, 4> turned_quad(float x, float y, float w, float h, float u, float v, float tw, float th,
                                      double degrees, float cx, float cy);
+
+// An unturned copy: the texels `sx, sy, sw, sh` stretched over the screen box `x, y, w, h`.
+struct TexelCopy {
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Up to three pieces a side: the visible part of the first texel, the whole
+// texels, the visible part of the last. A part of one texel looks as the
+// whole texel does, so each piece is again a plain stretched copy, with
+// whole-pixel edges (neighbours leave no seams) and inside `r`.
+struct TexelCopies {
+  std::array<TexelCopy, 9> at{};
+  int n = 0;
+};
+
+// The part of `c` inside `r` (whole-pixel edges), as plain copies; n = 0 when none shows.
+TexelCopies cut_copy(const TexelCopy& c, const ClipRect& r);
 
 }  // namespace veldra

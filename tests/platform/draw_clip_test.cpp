@@ -64,5 +64,74 @@ TEST(DrawClip, ABoxCoveringTheScreenIsCutToTheScreen) {
   EXPECT_EQ(y1, 480);
 }
 
+// An unturned stretched copy is cut into plain copies that, between them,
+// cover each visible pixel of the uncut copy once and nothing else, each in
+// whole pixels inside the screen, and show there the texel the uncut copy
+// shows: the one under the pixel's centre (a neighbour of it, at most, where
+// texels are not a whole number of pixels). The screen here is 64 x 48.
+TEST(DrawClip, CutsAStretchedCopyIntoPlainCopiesOfTheVisibleTexels) {
+  const ClipRect screen{0, 0, 64, 48};
+  struct Cut {
+    const char* name;
+    TexelCopy copy;
+    int pieces;
+  };
+  const Cut cases[] = {
+      {"inside", {0, 0, 4, 2, 10, 20, 20, 10}, 1},
+      {"outside", {0, 0, 4, 2, 70, 20, 20, 10}, 0},
+      {"touching only", {0, 0, 4, 2, 64, 0, 20, 10}, 0},
+      {"whole texels over the left edge", {0, 0, 4, 2, -10, 20, 20, 10}, 1},
+      {"a part texel over the left edge", {0, 0, 4, 2, -7, 20, 20, 10}, 2},
+      {"a part texel over each edge", {0, 0, 10, 1, -3, 0, 70, 48}, 3},
+      {"over one corner", {0, 0, 4, 4, 50, 40, 20, 20}, 4},
+      {"from a sheet's third frame", {32, 0, 16, 16, -8.5f, -8.5f, 80, 80}, 9},
+      {"one texel over the screen", {5, 5, 1, 1, -100, -100, 300, 300}, 1},
+      {"a million wide", {0, 0, 64, 16, -500000 + 18, 10, 1000000, 16}, 2},
+      {"twenty thousand both ways", {0, 0, 32, 32, -9984, -9992, 20000, 20000}, 4},
+      {"a fractional start", {0, 0, 3, 3, 40.7f, 30.2f, 30, 30}, 4},
+      {"texels of a pixel and a half", {0, 0, 32, 32, -13, -7, 48, 48}, 1},
+      {"texels of seven and a half pixels", {0, 0, 32, 32, -100, 20, 240, 240}, 6},
+      {"texels of six and two thirds pixels", {0, 0, 6, 3, -3, 30, 40, 20}, 4},
+      {"shrunk", {0, 0, 32, 32, -5, 10, 20, 8}, 1},
+  };
+  for (const Cut& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TexelCopies cut = cut_copy(c.copy, screen);
+    EXPECT_EQ(cut.n, c.pieces);
+    // The uncut copy covers its start and width cut to whole pixels.
+    const TexelCopy& u = c.copy;
+    const double left = std::trunc(u.x), right = left + std::trunc(u.w);
+    const double top = std::trunc(u.y), bottom = top + std::trunc(u.h);
+    for (int i = 0; i < cut.n; ++i) {
+      const TexelCopy& p = cut.at[static_cast<size_t>(i)];
+      EXPECT_TRUE(p.x == std::floor(p.x) && p.y == std::floor(p.y) && p.w == std::floor(p.w) && p.h == std::floor(p.h));
+      EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.w <= 64 && p.y + p.h <= 48 && p.w > 0 && p.h > 0);
+    }
+    for (int py = 0; py < 48; ++py)
+      for (int px = 0; px < 64; ++px) {
+        const bool shown = px >= left && px < right && py >= top && py < bottom;
+        int covering = 0;
+        for (int i = 0; i < cut.n; ++i) {
+          const TexelCopy& p = cut.at[static_cast<size_t>(i)];
+          if (px < p.x || px >= p.x + p.w || py < p.y || py >= p.y + p.h) continue;
+          ++covering;
+          const auto texel = [](double pixel, double at, double len, int first, int count) {
+            return first + static_cast<int>(std::floor((pixel + 0.5 - at) * count / len));
+          };
+          const auto same = [](int shown, int uncut, double len, int count) {
+            return std::fmod(len, count) == 0 ? shown == uncut : std::abs(shown - uncut) <= 1;
+          };
+          ASSERT_PRED4(same, texel(px, p.x, p.w, p.sx, p.sw), texel(px, left, right - left, u.sx, u.sw),
+                       right - left, u.sw)
+              << px << "," << py;
+          ASSERT_PRED4(same, texel(py, p.y, p.h, p.sy, p.sh), texel(py, top, bottom - top, u.sy, u.sh),
+                       bottom - top, u.sh)
+              << px << "," << py;
+        }
+        ASSERT_EQ(covering, shown ? 1 : 0) << px << "," << py;
+      }
+  }
+}
+
 }  // namespace
 }  // namespace veldra

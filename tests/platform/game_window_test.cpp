@@ -1,6 +1,7 @@
 // The real game with its window, on a display that is not there: a few
 // frames of a small scene, a screenshot, and a check that it shows something.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -97,7 +98,8 @@ TEST(PlatformGameWindow, WithoutAFrameCountTheRunEndsAtTheLastScreenshot) {
 
 // Floors stretched far past the screen are cut to it before they reach the
 // renderer: a renderer asked for the whole stretched image would need
-// terabytes, and would draw nothing (or, under the sanitizers, fail the run).
+// gigabytes, or terabytes, and would draw nothing (or, under the sanitizers,
+// fail the run). Cut, the game stays within a small part of that.
 TEST(PlatformGameWindow, AFloorStretchedFarPastTheScreenCoversIt) {
 #ifndef VELDRA_GAME_BIN
   GTEST_SKIP() << "the game with its window is not built";
@@ -107,6 +109,7 @@ TEST(PlatformGameWindow, AFloorStretchedFarPastTheScreenCoversIt) {
     const char* floor;  // the object, centred on the screen
   };
   const Case cases[] = {
+      {"twenty thousand", R"("x": -9680, "y": -9760, "width": 20000, "height": 20000)"},
       {"million", R"("x": -499680, "y": -499760, "width": 1000000, "height": 1000000)"},
       {"mirrored", R"("x": -100000, "y": -100000, "width": 32, "height": 32, "properties": [
           {"name": "xscale", "type": "float", "value": -10000}, {"name": "yscale", "type": "float", "value": 10000}])"},
@@ -127,6 +130,9 @@ TEST(PlatformGameWindow, AFloorStretchedFarPastTheScreenCoversIt) {
                             bmp.string() + "' --data-dir '" + (dir / "data").string() + "' > '" +
                             (dir / "log.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    rusage children{};  // the largest of the runs so far, the sanitizers' too
+    getrusage(RUSAGE_CHILDREN, &children);
+    EXPECT_LT(children.ru_maxrss, 512L * 1024) << "peak KiB of a run";
     const auto b = read_file(bmp);
     ASSERT_GE(b.size(), 54u);
     const uint32_t offset = le32(b, 10);

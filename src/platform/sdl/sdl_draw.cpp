@@ -32,20 +32,40 @@ void SdlDraw::colour(int bgr, double alpha) {
 void SdlDraw::copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_FPoint centre,
                    SDL_Color tint) {
   if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return;
+  // Solid art (not blended) drawn see-through blends for this copy; the
+  // renderer takes the mode with each copy, so it can be set back at once.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  const bool lift = tint.a < 255 && SDL_GetTextureBlendMode(t, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+  if (lift) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  cut_and_copy(t, src, dst, degrees, centre, tint);
+  if (lift) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+}
+
+void SdlDraw::cut_and_copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
+                           SDL_FPoint centre, SDL_Color tint) {
   const bool turned = std::isfinite(degrees) && std::fmod(degrees, 360.0) != 0;
   if (!turned) {
     const ClipPoint a{dst.x, dst.y}, b{dst.x + dst.w, dst.y + dst.h};
     if (b.x <= clip_.x0 || a.x >= clip_.x1 || b.y <= clip_.y0 || a.y >= clip_.y1) return;  // nothing shows
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
     // Whole copies, and unstretched ones (which the renderer cuts cheaply itself), go as they are.
     if ((clip_.holds(a) && clip_.holds(b)) || (dst.w == float(src.w) && dst.h == float(src.h))) {
-      SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-      SDL_SetTextureAlphaMod(t, tint.a);
       SDL_RenderCopyF(r_, t, &src, &dst);
       return;
     }
+    // Stretched across an edge: the visible texels only, in plain copies (a
+    // renderer would stretch the whole image, off screen too, first).
+    const TexelCopies cut = cut_copy(TexelCopy{src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h}, clip_);
+    for (int i = 0; i < cut.n; ++i) {
+      const TexelCopy& p = cut.at[static_cast<size_t>(i)];
+      const SDL_Rect part_src{p.sx, p.sy, p.sw, p.sh};
+      const SDL_FRect part_dst{p.x, p.y, p.w, p.h};
+      SDL_RenderCopyF(r_, t, &part_src, &part_dst);
+    }
+    return;
   }
-  // Stretched across an edge, or turned: only the visible part, as triangles
-  // (the renderer would otherwise stretch the whole image off screen first).
+  // Turned: only the visible part, as triangles.
   int tw = 1, th = 1;
   if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
   const ClipPolygon p =

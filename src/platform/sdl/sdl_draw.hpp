@@ -45,6 +45,9 @@ class SdlDraw {
   // `src` of `t` into `dst`, turned `degrees` clockwise about `centre` (from dst's corner), tinted.
   void copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_FPoint centre,
             SDL_Color tint);
+  // The copy itself, cut to the visible area (`copy` settles the blend mode).
+  void cut_and_copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_FPoint centre,
+                    SDL_Color tint);
   void disc(float x, float y, float rx, float ry, SDL_Color c);
   void ring(float x, float y, float rx, float ry);
 

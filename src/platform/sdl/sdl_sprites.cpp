@@ -71,8 +71,14 @@ SdlSprites::Tex SdlSprites::make(const SpriteInfo& info, int flip) {
       t.texture = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
     }
+    // Art with no see-through pixel is copied rather than blended: the same
+    // picture, which a software renderer stretches several times faster.
+    const auto see_through = [](uint32_t px) { return (px & 0xFFu) != 0xFFu; };
+    const auto end = img->rgba.begin() + static_cast<long>(img->stride()) * img->height;
+    if (t.texture)
+      SDL_SetTextureBlendMode(t.texture, std::any_of(img->rgba.begin(), end, see_through) ? SDL_BLENDMODE_BLEND
+                                                                                         : SDL_BLENDMODE_NONE);
   }
-  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return t;
 }
 

@@ -3,7 +3,8 @@
 // (a PNG override from assets/art/png/ when the kit has one), else a magenta
 // box. Frames sit side by side in one texture. A sprite drawn mirrored gets
 // a mirrored copy (each frame turned over in its place), made on first use,
-// so the renderer never mirrors at draw time.
+// so the renderer never mirrors at draw time. Art with no see-through pixel
+// has blending off (SDL_BLENDMODE_NONE) until it is drawn see-through.
 #include <SDL.h>
 
 #include <string>

@@ -6,6 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
+
+#include "platform/cpu_rasterizer.hpp"
 
 namespace veldra {
 
@@ -28,6 +31,18 @@ std::array<uint32_t, 32 * 32> icon_pixels() {
       px[static_cast<size_t>(y * 32 + x)] = c;
     }
   return px;
+}
+
+// Whether an OpenGL renderer's driver draws on the CPU, by the name it gives.
+bool renders_on_the_cpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).substr(0, 6) != "opengl")
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get_string && SDL_GL_GetCurrentContext() ? get_string(kGlRenderer) : nullptr;
+  return name && draws_on_the_cpu(reinterpret_cast<const char*>(name));
 }
 
 }  // namespace
@@ -57,6 +72,14 @@ bool SdlVideo::open(int scale, bool fullscreen, bool paced, std::string& error) 
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                                   (paced ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ && renders_on_the_cpu(renderer_) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    // A driver drawing on the CPU costs several times SDL's own software
+    // renderer, even for showing its frames: use that, and let it show them
+    // in the window itself. A renderer the player chose is kept.
+    SDL_DestroyRenderer(renderer_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = nullptr;
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
