@@ -10,6 +10,7 @@
 #include "assets/sprite_kit.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/input_mapping.hpp"
+#include "platform/redraw_gate.hpp"
 #include "platform/settings.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_devices.hpp"
@@ -106,7 +107,7 @@ class SdlBackend : public Backend {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
       if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
-        redraw_ = true;  // the frame texture may be lost or stale: draw it again
+        redraw_.window_changed();  // the frame texture may be lost or stale: draw it again
       if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         const bool alt_enter = e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT);
         if (e.key.keysym.scancode == SDL_SCANCODE_F11 || alt_enter) {
@@ -134,7 +135,7 @@ class SdlBackend : public Backend {
   // display's rate either way.
   void present(World& w) override {
     hook_sound(w);
-    if (redraw_ || &w != drawn_world_ || w.draw.generation() != drawn_list_) {
+    if (redraw_.needs_drawing(&w, w.draw.generation())) {
       draw(w);
       video_.present();
     } else {
@@ -157,9 +158,7 @@ class SdlBackend : public Backend {
     video_.begin_frame();
     draw_->render(w);
     text_->end_frame();
-    redraw_ = false;
-    drawn_world_ = &w;
-    drawn_list_ = w.draw.generation();
+    redraw_.drawn(&w, w.draw.generation());
   }
 
   // The world asks the mixer what is sounding (a loaded world is a new one, so check every frame).
@@ -179,9 +178,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<SdlDraw> draw_;
   SdlDevices devices_;
   SdlAudio audio_;
-  bool redraw_ = true;
-  const World* drawn_world_ = nullptr;
-  uint64_t drawn_list_ = 0;
+  RedrawGate redraw_;
 };
 
 }  // namespace
