@@ -45,7 +45,7 @@ struct TexelCopies {
   int n = 0;
 };
 
-// The part of `c` inside `r` (whole-pixel edges), as plain copies; n = 0 when none shows.
+// The part of `c` inside `r` (a rectangle of whole pixels), as plain copies; n = 0 when none shows.
 TexelCopies cut_copy(const TexelCopy& c, const ClipRect& r);
 
 }  // namespace veldra
