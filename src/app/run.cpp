@@ -114,6 +114,7 @@ int run_main(int argc, char** argv, BackendFactory windowed, const PngDecoder& d
     return 0;
   }
   const std::string assets_dir = find_assets_dir(argc > 0 ? argv[0] : nullptr);
+  if (options->bench_draw) return run_draw_bench(*options, assets_dir, windowed);
   if (options->bench) return run_bench(*options, assets_dir);
 
   auto game = make_game(*options, assets_dir, error, nullptr, decode_png);
