@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "enemies/objects.hpp"
+#include "enemies/reaction_row.hpp"
 #include "enemies/series_kinds.hpp"
 #include "enemies/walker_rows.hpp"
 
@@ -23,7 +25,14 @@ struct Member {
   Reaction reaction;
 };
 
-using namespace walker;  // the row values, as in the first walkers' table
+// The row values, as in the first walkers' table.
+using walker::L;
+using walker::R;
+using enum walker::MarkerRule;
+using enum walker::Floor;
+using enum walker::Facing;
+using enum walker::Leaving;
+using enum walker::Alarm;
 using enum Reaction;
 
 inline constexpr Member kMembers[] = {
@@ -57,6 +66,84 @@ inline constexpr Member kMembers[] = {
     {{obj::BRONTAUS, "BRONTAUS", R, 4, 4, SetDirection, false, Follow, "brontausL", "brontausR", MarkersOnly, Stays, Kinds, 0, kind_of(obj::BRONTAUS)}, None},
 };
 static_assert(std::size(kMembers) == kLast - kFirst + 1);
+
+// The reactions, each tried in the step after the facing sprites (the
+// skull throw in the end step), behind the facing gate of its row: gate 0 (a
+// left test, then a right test that shuts it) or gate 180 (the other order).
+// The facing tests show no sprite: the walker step has shown it already.
+namespace reactions {
+
+using namespace reaction;
+inline constexpr int kShotColor = bgr(118, 99, 41);
+inline constexpr double kShotSpeed = 12, kShotDrop = 30;
+
+constexpr Row shooter(double left_way, double right_way) {
+  Row r;
+  r.gate = Gate::LeftTestFirst;
+  r.cooldown = {0, 100};
+  r.before = {"EXPLOSIVES", nullptr};
+  r.burst = rising_smoke(kShotColor);
+  r.on_left.launches[0] = {obj::SHOT1035, 0, kShotDrop, kShotSpeed, left_way};
+  r.on_right.launches[0] = {obj::SHOT1035, 0, kShotDrop, kShotSpeed, right_way};
+  return r;
+}
+
+// 20 degrees below the horizontal.
+inline constexpr Row kForwardShooter = shooter(200, 340);
+
+// Turns to the player's side at 4 as it fires, 20 degrees off the upright.
+inline constexpr Row kUpwardShooter = [] {
+  Row r = shooter(110, 70);
+  r.on_left.walk_speed = r.on_right.walk_speed = 4;
+  return r;
+}();
+
+// The large egg, laid where it stands.
+inline constexpr Row kEggLayer = [] {
+  Row r = shooter(0, 0);
+  r.gate = Gate::RightTestFirst;
+  r.on_left.launches[0] = r.on_right.launches[0] = {obj::LARGEEGGWEAPON};
+  return r;
+}();
+
+// No cooldown: every step with the player in its band, smoke and the run.
+inline constexpr Row kCharger = [] {
+  Row r;
+  r.gate = Gate::RightTestFirst;
+  r.band = {-40, 0, 40, 0};
+  r.ready = Ready::Always;
+  r.burst = {true, BurstKind::Smoke, BurstSize::Medium, bgr(255, 255, 255), true};
+  r.on_left = {.sprite = "smkwbearL", .walk_speed = 8};
+  r.on_right = {.sprite = "smkwbearR", .walk_speed = 8};
+  return r;
+}();
+
+// The right throw first, then the left one; the first thrown starts the
+// 12-step cooldown, so one throw a step.
+inline constexpr Row kSkullThrower = [] {
+  Row r;
+  r.order = Order::BothRightThenLeft;
+  r.ready = Ready::Shoot;
+  r.cooldown = {0, 12};
+  r.on_left.launches[0] = {obj::WHITESKULLL, 0, 0, kShotSpeed, 0, Flight::AllAtPlayer};
+  r.on_right.launches[0] = {obj::WHITESKULLR, 0, 0, kShotSpeed, 0, Flight::AllAtPlayer};
+  return r;
+}();
+
+}  // namespace reactions
+
+// The reaction row of a member's reaction; nullptr for none.
+constexpr const reaction::Row* reaction_row(Reaction r) {
+  switch (r) {
+    case None: return nullptr;
+    case ForwardShooter: return &reactions::kForwardShooter;
+    case UpwardShooter: return &reactions::kUpwardShooter;
+    case EggLayer: return &reactions::kEggLayer;
+    case Charger: return &reactions::kCharger;
+    case SkullThrower: return &reactions::kSkullThrower;
+  }
+  return nullptr;
+}
 
 // The member of a type number in the series, or nullptr.
 constexpr const Member* member_of(int number) {

@@ -187,6 +187,7 @@ TypeBuilder define(Assets& assets, const Row& r) {
   return b;
 }
 
+void create(Ctx& c) { walker_create(c); }
 void step(Ctx& c) { walker_step(c); }
 
 bool hurt_level_player(Ctx& c, double level, bool only_on_foot, int token) {

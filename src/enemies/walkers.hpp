@@ -11,8 +11,9 @@ namespace walker {
 struct Row;
 // One walker type from its row, for members that add handlers of their own.
 TypeBuilder define(Assets& assets, const Row& r);
-// The walkers' step (floor-follow and facing), for members whose own step
-// adds to it.
+// The walkers' creation (start motion) and step (floor-follow and facing),
+// for members whose own handlers add to them.
+void create(Ctx& c);
 void step(Ctx& c);
 // The touch of the walkers that hurt a player standing level with them (the
 // player's feet at `level`, not moving up or down; `only_on_foot`: also not
