@@ -14,6 +14,9 @@ above it for 40 steps before it walks; on the high road a goat turns back at
 an enemy wall that a knight, sped up by the markers, walks through; and a
 ghastly floats the length of the stage above every marker, coming back in at
 the other edge. The recorded run walks under all of them.
+
+The later lands' ground enemies pace a ledge above the road before the flag:
+a hunter, a polar bear and the frost king, each in its own pen.
 """
 from scene_writer import Scene
 
@@ -158,6 +161,23 @@ ground(9936, WIDTH, HIGH)
 put("MAINFLOOR", 10100, 700, 192, 32)
 item("POINTSTHOUSANDITEM", 10196, 700, 20, 16)
 coins(10300, HIGH, 5)
+
+# --- the later lands' ground enemies: the hunters' ledge ---
+# A ledge at the pens' height, 124 px above the road, between the second pit
+# and the flag (its markers keep below the ghastly's band), three pens along
+# it: a hunter that shoots while it walks left, a polar bear that
+# charges a warrior within 40 px of it, and the frost king that lays its egg
+# while it walks right. A warrior on the road passes below every band; the
+# pens stand clear of the jumps over the pits and the block.
+SERIES_TOP = PEN_TOP
+put("MAINFLOOR", 8300, SERIES_TOP, 860, 32)
+pen(8300, 8580, SERIES_TOP, 32)
+walker("HUNTER", "hunterR", 8440, SERIES_TOP)
+pen(8580, 8860, SERIES_TOP, 32)
+walker("POLARBEAR", "smkwbearR", 8700, SERIES_TOP)
+pen(8860, 9160, SERIES_TOP, 32)
+walker("PENGUINOKING", "kingfrostR", 8960, SERIES_TOP)
+# --- end of the hunters' ledge ---
 
 props = [
     {"name": "view_follow", "type": "string", "value": "PLAYERDUMMY"},

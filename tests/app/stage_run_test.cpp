@@ -209,5 +209,34 @@ TEST(StageRun, WarHammerOneWalkersStompedAndHurtingFromTheSide) {
   }
 }
 
+// The hunters' ledge of the second stage: the hunter's shot costs 10, and the
+// hunter, one of the later lands' ground enemies, is stomped once.
+struct HunterMoment {
+  const char* what;
+  int frames;
+  int health, shots, hunters, chain;
+};
+
+constexpr HunterMoment kHunterRun[] = {
+    {"the shot on its way", 742, 90, 1, 1, 0},
+    {"the shot taken", 745, 80, 0, 1, 0},
+    {"the hunter stomped", 800, 80, 0, 0, 1},
+    {"landed on the ledge", 840, 80, 0, 0, 0},
+};
+
+TEST(StageRun, WarHammerTwoTheHuntersShotCostsTenAndTheHunterIsStomped) {
+  for (const HunterMoment& m : kHunterRun) {
+    SCOPED_TRACE(m.what);
+    nlohmann::json state = run_headless({"WARHAMMERTWO", "warhammertwo_hunter.txt", m.frames});
+    ASSERT_TRUE(state.is_object()) << "no state dump";
+    const auto& g = state["globals"];
+    EXPECT_EQ(g["healthpone"], m.health);
+    EXPECT_EQ(count_of(state, "SHOT1035"), m.shots);
+    EXPECT_EQ(count_of(state, "HUNTER"), m.hunters);
+    EXPECT_EQ(g["enemygothit"], m.chain);
+    EXPECT_EQ(g["ponelives"], 5);
+  }
+}
+
 }  // namespace
 }  // namespace veldra
