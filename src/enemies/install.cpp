@@ -3,6 +3,7 @@
 #include "enemies/generic_templates.hpp"
 #include "enemies/walkers.hpp"
 #include "enemies/shots.hpp"
+#include "enemies/shooters.hpp"
 #include "enemies/series.hpp"
 
 namespace veldra {
@@ -12,6 +13,7 @@ void install_enemies(Assets& assets) {
   install_generic_templates(assets);
   install_walkers(assets);
   install_shots(assets);
+  install_shooters(assets);
   install_series(assets);
 }
 

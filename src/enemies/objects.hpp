@@ -6,6 +6,7 @@
 // is the kinds' and templates' share).
 #include "enemies/walker_objects.hpp"
 #include "enemies/shot_objects.hpp"
+#include "enemies/shooter_objects.hpp"
 #include "enemies/series_objects.hpp"
 
 namespace veldra::obj {
