@@ -84,6 +84,12 @@ void install_series(Assets& assets) {
         b.collide(obj::PLAYERDUMMY, king_touch).collide(obj::LARGEEGGWEAPON, king_on_egg);
         break;
       case obj::DARKGROM: b.collide(obj::PLAYERDUMMY, titan_touch); break;
+      // The two that also stand on floor 143 (and the rhino on acid) as on a
+      // solid main floor.
+      case obj::RHINOMAN:
+        b.collide(obj::FLOOR143, enemy::land_on_solid).collide(obj::ACIDFLOOR, enemy::land_on_solid);
+        break;
+      case obj::BRONTAUS: b.collide(obj::FLOOR143, enemy::land_on_solid); break;
       default: break;
     }
   }

@@ -3,7 +3,9 @@
 // members with handlers of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "enemies/objects.hpp"
 #include "enemies/series_rows.hpp"
@@ -195,6 +197,42 @@ TEST(Series, FrostKingAndTitanHurtAPlayerOnTheirFloorThroughTheProtocol) {
     EXPECT_EQ(w.count(obj::HURTS), 0);
     if (c.tokens) {
       EXPECT_EQ(w.g.hurtme, 0);
+    }
+  }
+}
+
+// Floor 143 holds the rhino and the brontaus as a solid main floor does; the
+// other members pass through it. The rhino's fall also stops on acid, which
+// is not solid: there it sinks by its gravity alone until the floor that an
+// acid mask lies on holds it.
+TEST(Series, RhinoAndBrontausLandOnFloor143AndTheRhinoOnAcid) {
+  struct Case {
+    int type, floor;
+    bool lands;
+  } cases[] = {
+      {obj::RHINOMAN, obj::FLOOR143, true},
+      {obj::BRONTAUS, obj::FLOOR143, true},
+      {obj::BLUEOGRE, obj::FLOOR143, false},
+      {obj::RHINOMAN, obj::ACIDFLOOR, true},
+      {obj::BRONTAUS, obj::ACIDFLOOR, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " on " + std::to_string(c.floor));
+    WalkerWorld t;
+    World& w = t.stage();
+    t.floor(0, kFloorTop, 2000, c.floor);
+    Instance& e = *w.create(c.type, 1000, kFloorTop - 200);
+    e.set_motion(0, 0);
+    double lowest = 0;
+    for (int i = 0; i < 120; ++i) {
+      w.step();
+      lowest = std::max(lowest, w.box_of(e).bottom);
+    }
+    if (c.lands) {
+      EXPECT_LE(lowest, c.floor == obj::ACIDFLOOR ? kFloorTop + 16 : kFloorTop) << "stopped at the floor";
+      EXPECT_LT(e.vspeed(), 1);
+    } else {
+      EXPECT_GT(lowest, kFloorTop + 50) << "fell through";
     }
   }
 }
