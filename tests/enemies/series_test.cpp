@@ -237,5 +237,23 @@ TEST(Series, RhinoAndBrontausLandOnFloor143AndTheRhinoOnAcid) {
   }
 }
 
+// Touching its own large egg, the frost king bounces off a solid wall ahead
+// instead of stopping against it.
+TEST(Series, FrostKingOnItsEggBouncesOffASolidWall) {
+  for (bool egg : {false, true}) {
+    SCOPED_TRACE(egg ? "on its egg" : "no egg");
+    WalkerWorld t;
+    World& w = t.stage();
+    t.floor(0, kFloorTop, 2000);
+    Instance& king = t.standing(obj::PENGUINOKING, 1000);
+    Instance& wall = *w.create(obj::MAINFLOORSOLID, w.box_of(king).right + 3, kFloorTop - 200);
+    wall.image_yscale = 190 / static_cast<double>(w.sprites()[wall.sprite].height);
+    w.sync(wall);
+    if (egg) w.create(obj::LARGEEGGWEAPON, king.x, king.y + 20)->set_motion(0, 0);
+    for (int i = 0; i < 3; ++i) w.step();
+    EXPECT_EQ(king.hspeed(), egg ? -6 : 6);
+  }
+}
+
 }  // namespace
 }  // namespace veldra
