@@ -5,6 +5,9 @@
 // third hit; so a member whose death no weapon table holds is large, and
 // the few that weapon tables kill by their own rule stay out of the large
 // kind, whose three-hit handlers would run beside that rule in the same step.
+// The shooters among the large members keep their cooldown on timer 0: the
+// large kind's own timer 0 (its death timer) is one that only a member
+// starts, the thunder's death waiting on a timer of its own.
 #include <cstdint>
 #include <iterator>
 

@@ -12,6 +12,7 @@
 #include "player/hits_objects.hpp"
 #include "player/objects.hpp"
 #include "stage/floor_objects.hpp"
+#include "stage/objects.hpp"
 #include "walker_world.hpp"
 
 namespace veldra {
@@ -74,6 +75,33 @@ TEST(SeriesKinds, EveryMemberCanBeStompedAndWeaponsCanEndIt) {
                {339, series::LargeRemains}, {337, series::BattleFoe}, {342, series::ThunderOnly},
                {343, series::ThunderOnly}};
   for (const Named& n : named) EXPECT_EQ(series::kKinds[n.number - series::kFirst].named, n.named) << n.number;
+}
+
+// The explosions name members by number: the one-touch ones go at the first
+// step of contact, the tough ones at the third, and a member no explosion
+// names stays.
+TEST(SeriesKinds, AnExplosionEndsTheMembersItNamesByTheirNumbers) {
+  struct Case {
+    int type;
+    int gone_at;  // step of contact; 0: never
+  } cases[] = {{obj::HUNTER, 1}, {obj::POLARBEAR, 1}, {obj::DEDRIDER, 3}, {obj::CARNAL, 3}, {obj::TREEGOBLIN, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    WalkerWorld t;
+    World& w = t.stage();
+    t.floor(0, kFloorTop, 2000);
+    Instance& e = t.standing(c.type, 1000);
+    e.set_motion(0, 0);
+    const Box b = w.box_of(e);
+    w.create(stage::EXPLODETOENEMY, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    int gone_at = 0;
+    for (int step = 1; step <= 3 && !gone_at; ++step) {
+      w.step();
+      if (!w.exists(c.type)) gone_at = step;
+    }
+    EXPECT_EQ(gone_at, c.gone_at);
+    EXPECT_EQ(w.score, c.gone_at ? 100 : 0);
+  }
 }
 
 // Each member on a floor: its start motion, then a left marker, a right
