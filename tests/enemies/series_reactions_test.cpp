@@ -21,12 +21,6 @@ using test::kFloorTop;
 struct ReactWorld : test::WalkerWorld {
   World& w_;
   ReactWorld() : w_(stage(4000)) { floor(0, kFloorTop, 4000); }
-  // A member standing on the floor, still, facing `direction`.
-  Instance& still(int type, double x, double direction) {
-    Instance& e = standing(type, x);
-    e.set_motion(direction, 0);
-    return e;
-  }
   // Puts the player's box where the member's box moved by dx lies.
   Instance& beside(Instance& p, const Instance& e, double dx) {
     const Box eb = w_.box_of(e), pb = w_.box_of(p);

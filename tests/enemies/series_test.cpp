@@ -90,8 +90,7 @@ TEST(SeriesKinds, AnExplosionEndsTheMembersItNamesByTheirNumbers) {
     WalkerWorld t;
     World& w = t.stage();
     t.floor(0, kFloorTop, 2000);
-    Instance& e = t.standing(c.type, 1000);
-    e.set_motion(0, 0);
+    Instance& e = t.still(c.type, 1000);
     const Box b = w.box_of(e);
     w.create(stage::EXPLODETOENEMY, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
     int gone_at = 0;
@@ -212,8 +211,7 @@ TEST(Series, FrostKingAndTitanHurtAPlayerOnTheirFloorThroughTheProtocol) {
     WalkerWorld t;
     World& w = t.stage();
     t.floor(0, kFloorTop, 2000);
-    Instance& e = t.standing(c.type, 1000);
-    e.set_motion(0, 0);
+    t.still(c.type, 1000);
     w.create(obj::PLAYERDUMMY, 1000, kFloorTop + c.player_dy);
     w.create(obj::DRAWCOMBOSYSTEM, 0, 0);
     w.g.hurtme = 1;

@@ -36,6 +36,12 @@ struct WalkerWorld : test::TestWorld {
     e.y = kFloorTop + 2 - sprite_of(e).height;
     return e;
   }
+  // The same walker not moving, facing `direction`.
+  Instance& still(int type, double x, double direction = 0) {
+    Instance& e = standing(type, x);
+    e.set_motion(direction, 0);
+    return e;
+  }
   Instance& floor(double x, double y, double width, int type = obj::MAINFLOOR) {
     Instance& f = *w().create(type, x, y);
     f.image_xscale = width / w().sprites()[f.sprite].width;
