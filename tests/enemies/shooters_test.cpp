@@ -429,6 +429,42 @@ TEST(Shooters, DeadOneThrowsOneSkullWithThePlayerInBothBandsAndTheNextBendsTheFi
   EXPECT_DOUBLE_EQ(first.speed(), 12);
 }
 
+// DEADONE's idle tests shift its box by its own x: near the scene's left
+// edge they can meet a player. The right one shows deadoneR; the left one
+// shows deadoneL and leaves the right band untried for that step.
+TEST(Shooters, DeadOnesIdleTestsShowItsSpritesAndTheLeftOneSkipsTheRightBand) {
+  struct Case {
+    const char* what;
+    double idle_dx;  // the idle test the player meets: +x or -x
+    const char* sprite;
+    int right_skulls;
+  } cases[] = {{"the right idle test", 1, "deadonefightR", 1}, {"the left idle test", -1, "deadoneL", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShooterWorld t;
+    World& w = t.stage();
+    Instance& e = t.standing(obj::DEADONE, 300, 0);
+    t.player_in_band(e, 200);
+    t.player_in_band(e, c.idle_dx * e.x);
+    t.run(1);
+    EXPECT_EQ(t.sprite_of(e).name, c.sprite);
+    EXPECT_EQ(w.count(obj::WHITESKULLR), c.right_skulls);
+  }
+}
+
+// POSSESOR raises two blue skulls on the player's side, 100 and 200 px out
+// and 40 px below itself.
+TEST(Shooters, ThePossessorRaisesTwoSkullsOnThePlayersSide) {
+  ShooterWorld t;
+  World& w = t.stage();
+  Instance& e = t.standing(obj::POSSESOR, 1000, 0);
+  t.player_in_band(e, -200);
+  t.run(1);
+  std::vector<std::pair<double, double>> at;
+  w.for_each(stage::BLSKULLS, [&](Instance& s) { at.push_back({s.x - e.xprevious, s.y - s.vspeed() - e.yprevious}); });
+  EXPECT_EQ(at, (std::vector<std::pair<double, double>>{{-100, 40}, {-200, 40}}));
+}
+
 // A growl on touch, once in a hundred steps.
 TEST(Shooters, AGrowlerGrowlsOnTouchOnceInAHundredSteps) {
   ShooterWorld t;
