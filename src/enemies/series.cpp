@@ -73,8 +73,10 @@ void carnal_end_step(Ctx& c) {
 void install_series(Assets& assets) {
   for (const Member& m : series::kMembers) {
     TypeBuilder b = walker::define(assets, m.walk);
-    if (m.reaction != series::None) {
-      b.on(Ev::Create, reacting_create).alarm(0, cooled_down);
+    if (const reaction::Row* r = series::reaction_row(m.reaction)) {
+      b.on(Ev::Create, reacting_create);
+      // The charger has no cooldown and keeps its kind's timer 0.
+      if (r->cooldown.steps > 0) b.alarm(r->cooldown.timer, cooled_down);
       if (m.reaction == series::SkullThrower) b.on(Ev::EndStep, carnal_end_step);
       else b.on(Ev::Step, reacting_step);
       if (m.reaction == series::UpwardShooter) b.alarm(0, rhino_turns).alarm(1, cooled_down);

@@ -43,6 +43,10 @@ TEST(SeriesRows, EveryMemberIsAWalkerOfItsKindWithMirroredArt) {
     const bool markers = r.number != obj::CARNAL;
     EXPECT_EQ(has_collision(def, obj::TURNLEFTMARK), markers);
     EXPECT_EQ(has_collision(def, obj::TURNRIGHTMARK), markers);
+    // Timer 0 is the cooldown of the members that have one; the others leave
+    // it to their kind (the sound gate of the ghost kind).
+    const bool cools = m.reaction != series::None && m.reaction != series::Charger;
+    EXPECT_EQ(def.own[static_cast<size_t>(Ev::Alarm0)] != nullptr, cools);
     t.expect_twins(r.left, r.right);
     const SpriteInfo& info = t.assets.sprites[t.assets.sprites.find(r.right)];
     EXPECT_DOUBLE_EQ(info.xorigin, info.width / 2.0);
