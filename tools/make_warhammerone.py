@@ -5,13 +5,15 @@ moving platform, ledges, a climbing zone, a spring, a water basin with fish,
 a raft over a river and a walking turtle, with pickups of every kind and a few
 hazards. Walkers keep watch on a floor above the steps (a small one, a
 ghost and a large one, each in its own pen of turn markers), and a dark
-creep hovers over the pit. The stage has no checkpoint point, so it has no checkpoint flag: the
+creep hovers over the pit. Past a rampart at the end of the old road lies
+the shooters' reach: a wanderer, a fiery guard on its ledge, the trail
+layer, a coconut-throwing chimp and a dead one. The stage has no checkpoint point, so it has no checkpoint flag: the
 flag sets the game-wide checkpoint, and the next stage would then start at
 its own checkpoint.
 """
 from scene_writer import Scene
 
-WIDTH, HEIGHT = 4000, 736
+WIDTH, HEIGHT = 5600, 736
 GROUND = 608
 
 scene = Scene(WIDTH, HEIGHT)
@@ -137,6 +139,65 @@ put("GRASSHANDR", 3740 - 16, GROUND - 48, 32, 48)
 raft_mark("TURNLEFTMARK", 3700 - 12)
 put("LEDGEFLOOR", 3760, 500, 128, 12)
 put("POINTSTHOUSANDITEM", 3810, 470, 20, 16)
+
+# --- the shooters' reach, past the rampart ---
+# Each enemy stands where a warrior walking the ground meets its band: a
+# wanderer shooting level at chest height in its pen, a fiery guard pacing a
+# fiery ledge overhead (it fires only if it falls), the trail layer, a chimp
+# hanging over the road that throws coconuts down to the left, and a dead one
+# throwing skulls by the far wall.
+import json, os
+
+def _art_sizes(*files):
+    """Size of every sprite of the given recipe files, following copy_of and
+    mirror_of across them."""
+    recipes = {}
+    for name in files:
+        with open(os.path.join(os.path.dirname(__file__), "..", "assets", "art", name)) as f:
+            recipes.update({r["name"]: r for r in json.load(f)["sprites"]})
+
+    def size(name):
+        r = recipes[name]
+        link = r.get("mirror_of") or r.get("copy_of")
+        return tuple(r["size"]) if "size" in r else size(link) if link else (16, 16)
+
+    return size
+
+shooter_size = _art_sizes("walkers.json", "shooters.json")
+
+
+def shooter(kind, sprite, cx, floor_top):
+    """A shooter centred on cx with its feet on the top of a solid floor (or of
+    the fiery ledge): a solid floor it overlapped would hold it where it stands."""
+    w, h = shooter_size(sprite)
+    put(kind, cx - w // 2, floor_top - h, w, h)
+
+
+# The end of the old road: a rampart a warrior on the ground walks into, but
+# one jumping from the last ledge clears.
+RAMPART_X, RAMPART_TOP = 3968, 480
+solid(RAMPART_X, RAMPART_TOP, 64, GROUND - RAMPART_TOP)
+solid(4000, GROUND, WIDTH - 4000, HEIGHT - GROUND)
+# The wanderer's pen: it fires while it walks left, toward the rampart.
+scene.marker("TURNRIGHTMARK", 4240, GROUND)
+scene.marker("TURNLEFTMARK", 4560, GROUND)
+shooter("WANDERER", "wandererR", 4430, GROUND)
+# The fiery ledge, high over the road, with a marker at each end.
+LEDGE_TOP = 400
+put("FIERYLEDGE", 4700, LEDGE_TOP, 224, 12)
+scene.marker("TURNRIGHTMARK", 4700, LEDGE_TOP)
+scene.marker("TURNLEFTMARK", 4920, LEDGE_TOP)
+shooter("FIERYGUARD", "fieryguardR", 4810, LEDGE_TOP)
+# The trail layer's pen.
+scene.marker("TURNRIGHTMARK", 4960, GROUND)
+scene.marker("TURNLEFTMARK", 5200, GROUND)
+shooter("BOLA", "BolaWalkR", 5080, GROUND)
+# The chimp hangs over a perch, 240 px above the heads it aims at.
+put("LEDGEFLOOR", 5300, 352, 64, 12)
+cw, ch = shooter_size("gibbsl")
+put("GIBBSL", 5332 - cw // 2, 352 - ch, cw, ch)
+shooter("DEADONE", "deadoneR", 5480, GROUND)
+# --- end of the shooters' reach ---
 
 props = [
     {"name": "views_enabled", "type": "bool", "value": True},

@@ -19,11 +19,12 @@ Attack-and-rest enemies: a dismat paces a floor above the embers and
 breathes fire at a warrior who climbs up level with it; on the high road a
 thief paces a floor of its own and rolls away from a warrior who comes up
 to it. The recorded run walks under both.
-"""
-import json
-import os
 
-from scene_writer import ART, Scene, walker_art
+The later lands' ground enemies pace a ledge above the road before the flag:
+a hunter, a polar bear and the frost king, each in its own pen.
+"""
+
+from scene_writer import Scene
 
 WIDTH, HEIGHT = 10560, 960
 LOW = 896   # ground top of the castle approach
@@ -168,34 +169,32 @@ item("POINTSTHOUSANDITEM", 10196, 700, 20, 16)
 coins(10300, HIGH, 5)
 
 # --- attack-and-rest enemies ---
-with open(os.path.join(ART, "cycle.json")) as f:
-    cycle_recipes = {r["name"]: r for r in json.load(f)["sprites"]}
-
-
-def cycle_size(sprite):
-    """A member's sprite size; its recipes copy the walkers' bodies."""
-    r = cycle_recipes[sprite]
-    if "size" in r:
-        return r["size"]
-    base = r["copy_of"]
-    return cycle_size(base) if base in cycle_recipes else walker_art()[base][0]
-
-
-def cycle_member(kind, sprite, cx, floor_top):
-    """A member centred on cx, standing 2 px into its floor."""
-    w, h = cycle_size(sprite)
-    put(kind, cx - w // 2, floor_top + 2 - h, w, h)
-
-
 # The dismat's floor spans the embers, clear of the fire spinner.
 put("MAINFLOOR", 2560, PEN_TOP, 340, 32)
 pen(2560, 2900, PEN_TOP, 32)
-cycle_member("DISMAT", "dismatR", 2620, PEN_TOP)
+walker("DISMAT", "dismatR", 2620, PEN_TOP)
 # The thief's floor between the knight's pen and the ledge with the health.
 put("MAINFLOOR", 4820, PEN_TOP, 360, 32)
 pen(4820, 5180, PEN_TOP, 32)
-cycle_member("THIEFMAN", "waterthiefR", 4880, PEN_TOP)
+walker("THIEFMAN", "waterthiefR", 4880, PEN_TOP)
 # --- end of the attack-and-rest enemies ---
+
+# --- the later lands' ground enemies: the hunters' ledge ---
+# A ledge at the pens' height, 124 px above the road, between the second pit
+# and the flag (its markers keep below the ghastly's band), three pens along
+# it: a hunter that shoots while it walks left, a polar bear that
+# charges a warrior within 40 px of it, and the frost king that lays its egg
+# while it walks right. A warrior on the road passes below every band; the
+# pens stand clear of the jumps over the pits and the block.
+SERIES_TOP = PEN_TOP
+put("MAINFLOOR", 8300, SERIES_TOP, 860, 32)
+pen(8300, 8580, SERIES_TOP, 32)
+walker("HUNTER", "hunterR", 8440, SERIES_TOP)
+pen(8580, 8860, SERIES_TOP, 32)
+walker("POLARBEAR", "smkwbearR", 8700, SERIES_TOP)
+pen(8860, 9160, SERIES_TOP, 32)
+walker("PENGUINOKING", "kingfrostR", 8960, SERIES_TOP)
+# --- end of the hunters' ledge ---
 
 props = [
     {"name": "view_follow", "type": "string", "value": "PLAYERDUMMY"},

@@ -11,11 +11,22 @@ SCENES = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes")
 ART = os.path.join(os.path.dirname(__file__), "..", "assets", "art")
 
 
-def sprite_sizes(art_file):
-    """Size and origin of every sprite of a recipe file, following copy_of and
-    mirror_of (a mirror keeps the size; its origin is mirrored)."""
-    with open(os.path.join(ART, art_file)) as f:
-        recipes = {r["name"]: r for r in json.load(f)["sprites"]}
+def _recipes_of(doc):
+    """The sprite recipes of one art file: a list, an object with "sprites",
+    or a single sprite."""
+    if isinstance(doc, list):
+        return doc
+    return doc["sprites"] if "sprites" in doc else [doc]
+
+
+def sprite_sizes(*art_files):
+    """Size and origin of every sprite of the recipe files, following copy_of
+    and mirror_of across them (a mirror keeps the size; its origin is
+    mirrored). A later file's recipe replaces an earlier one of that name."""
+    recipes = {}
+    for art_file in art_files:
+        with open(os.path.join(ART, art_file)) as f:
+            recipes.update({r["name"]: r for r in _recipes_of(json.load(f))})
 
     def resolve(name):
         r = recipes[name]
@@ -32,10 +43,11 @@ _walker_art = None
 
 
 def walker_art():
-    """sprite_sizes() of the walkers' recipes, read once."""
+    """sprite_sizes() of every recipe file, read once, in name order as the
+    sprite kit reads them: enemies of any file copy the walkers' bodies."""
     global _walker_art
     if _walker_art is None:
-        _walker_art = sprite_sizes("walkers.json")
+        _walker_art = sprite_sizes(*sorted(n for n in os.listdir(ART) if n.endswith(".json")))
     return _walker_art
 
 

@@ -4,6 +4,8 @@
 #include "enemies/walkers.hpp"
 #include "enemies/shots.hpp"
 #include "enemies/cycle.hpp"
+#include "enemies/shooters.hpp"
+#include "enemies/series.hpp"
 
 namespace veldra {
 
@@ -13,6 +15,8 @@ void install_enemies(Assets& assets) {
   install_walkers(assets);
   install_shots(assets);
   install_cycle(assets);
+  install_shooters(assets);
+  install_series(assets);
 }
 
 }  // namespace veldra

@@ -134,6 +134,9 @@ Outcome react(Ctx& c, const Row& row) {
     case Order::LeftOnly:
       try_side(c, row, Side::Left, out);
       break;
+    case Order::RightOnly:
+      try_side(c, row, Side::Right, out);
+      break;
     case Order::BothRightThenLeft: {
       const unsigned generation = c.self.generation;
       try_side(c, row, Side::Right, out);

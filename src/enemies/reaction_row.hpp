@@ -30,7 +30,7 @@ enum class Gate : uint8_t {
 // The bands tried, in order. The first one the player meets reacts, except
 // for BothRightThenLeft, which tries the right band and then, in any case,
 // the left one.
-enum class Order : uint8_t { LeftFirst, RightFirst, LeftOnly, BothRightThenLeft };
+enum class Order : uint8_t { LeftFirst, RightFirst, LeftOnly, RightOnly, BothRightThenLeft };
 
 // The ready flag: none (the reaction runs whenever the player is seen),
 // `shootok` (1 = ready) or `shoot` (0 = ready).

@@ -8,7 +8,9 @@
 
 namespace veldra::walker {
 
-enum class MarkerRule : uint8_t { SetDirection, Reverse };
+// Reverse turns a walker heading into the marker and lets one heading out
+// walk on, so a walker standing on a marker leaves it; Ignores: no handler.
+enum class MarkerRule : uint8_t { SetDirection, Reverse, Ignores };
 // How the walker stands: the floor-follow step (with or without the handler
 // for solid floors), or floating at the height it was placed at.
 enum class Floor : uint8_t { Follow, FollowNoSolid, Floats };

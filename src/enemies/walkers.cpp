@@ -5,6 +5,7 @@
 #include <array>
 
 #include "enemies/enemy_template.hpp"
+#include "enemies/series_rows.hpp"
 #include "enemies/walker_rows.hpp"
 #include "player/hits_objects.hpp"
 #include "player/objects.hpp"
@@ -16,13 +17,14 @@ namespace walker {
 
 namespace {
 
-constexpr int kFirstNumber = 155, kLastNumber = 277;
-constexpr int kNoRow = -1;
+// The walkers of both series, by number.
+constexpr int kFirstNumber = 155, kLastNumber = series::kLast;
+constexpr size_t kNumbers = kLastNumber - kFirstNumber + 1;
 
-constexpr std::array<int, kLastNumber - kFirstNumber + 1> row_index() {
-  std::array<int, kLastNumber - kFirstNumber + 1> index{};
-  for (int& i : index) i = kNoRow;
-  for (size_t r = 0; r < kRowCount; ++r) index[static_cast<size_t>(kRows[r].number - kFirstNumber)] = static_cast<int>(r);
+constexpr std::array<const Row*, kNumbers> row_index() {
+  std::array<const Row*, kNumbers> index{};
+  for (const Row& r : kRows) index[static_cast<size_t>(r.number - kFirstNumber)] = &r;
+  for (const series::Member& m : series::kMembers) index[static_cast<size_t>(m.walk.number - kFirstNumber)] = &m.walk;
   return index;
 }
 constexpr auto kRowIndex = row_index();
@@ -31,8 +33,7 @@ constexpr auto kRowIndex = row_index();
 
 const Row* row_of(int number) {
   if (number < kFirstNumber || number > kLastNumber) return nullptr;
-  const int r = kRowIndex[static_cast<size_t>(number - kFirstNumber)];
-  return r == kNoRow ? nullptr : &kRows[r];
+  return kRowIndex[static_cast<size_t>(number - kFirstNumber)];
 }
 
 }  // namespace walker
@@ -60,8 +61,8 @@ SpriteId sprite_named(SpriteTable& t, SpriteId& cached, const char* name) {
   return cached;
 }
 Faces faces(World& w, const Row& r) {
-  static std::array<Faces, walker::kRowCount> cache;
-  Faces& f = cache[static_cast<size_t>(&r - walker::kRows)];
+  static std::array<Faces, walker::kNumbers> cache;
+  Faces& f = cache[static_cast<size_t>(r.number - walker::kFirstNumber)];
   sprite_named(w.sprites(), f.left, r.left);
   sprite_named(w.sprites(), f.right, r.right);
   return f;
@@ -90,14 +91,26 @@ void walker_step(Ctx& c) {
   }
 }
 
+// Whether the walker's way takes it further into the marker: toward the
+// marker's middle. A reversing walker turns only then, so one standing on a
+// marker walks off it instead of turning back every step it overlaps.
+bool heading_into(World& w, const Instance& self, const Instance& marker) {
+  const Box me = w.box_of(self), m = w.box_of(marker);
+  const double ahead = (m.left + m.right) / 2 - (me.left + me.right) / 2;
+  return self.hspeed() * ahead > 0;
+}
+
 void turn_at_mark(Ctx& c, double direction) {
   const Row& r = row(c.w, c.self);
   if (r.facing == walker::MarkersOnly || r.facing == walker::StepAndMarkers) {
     const Faces f = faces(c.w, r);
     show(c, direction == enemy::kLeft ? f.left : f.right);
   }
-  if (r.marker == walker::Reverse) enemy::reverse_walk(c.self);
-  else enemy::set_walk(c.self, direction, r.marker_speed);
+  if (r.marker == walker::Reverse) {
+    if (heading_into(c.w, c.self, *c.other)) enemy::reverse_walk(c.self);
+  } else {
+    enemy::set_walk(c.self, direction, r.marker_speed);
+  }
 }
 void turn_right(Ctx& c) { turn_at_mark(c, enemy::kRight); }
 void turn_left(Ctx& c) { turn_at_mark(c, enemy::kLeft); }
@@ -151,33 +164,47 @@ Handler alarm_handler(walker::Alarm a) {
   return nullptr;
 }
 
-// DARKCREEP hurts a player standing level with it (the player's feet at its
-// own y, not jumping, not moving up or down) through the hurt protocol, in
-// place of its kind's touch.
-void darkcreep_touch(Ctx& c) {
-  const Instance& p = *c.other;
-  if (c.g.hide != 0 || c.g.jump != 0 || p.vspeed() != 0 || p.y != c.self.y) return;
-  if (c.g.hurtme != 1 || (c.g.direc != 1 && c.g.direc != -1)) return;
-  c.w.create(obj::HURTS, c.self.x, c.self.y);
-  c.g.hurtme = 0;
-}
+// DARKCREEP hurts a player whose feet are at its own y (its bottom edge),
+// not jumping or hidden.
+void darkcreep_touch(Ctx& c) { walker::hurt_level_player(c, c.self.y, true, obj::HURTS); }
 
 }  // namespace
 
+namespace walker {
+
+TypeBuilder define(Assets& assets, const Row& r) {
+  TypeBuilder b = assets.types.define(r.number, r.name)
+                      .parent(r.kind)
+                      .sprite(r.start_direction == enemy::kLeft ? r.left : r.right)
+                      .on(Ev::Create, walker_create)
+                      .on(Ev::Step, walker_step);
+  if (r.marker != Ignores) b.collide(obj::TURNRIGHTMARK, turn_right).collide(obj::TURNLEFTMARK, turn_left);
+  if (r.floor == Follow) b.collide(obj::MAINFLOORSOLID, enemy::land_on_solid);
+  if (r.wall_reverses) b.collide(obj::ENEMYWALL, enemy::reverse_at_wall);
+  // The large kind's own leaving handler already destroys its members.
+  if (r.leaving != Stays || r.kind != kLarge) b.on(Ev::OutsideScene, walker_left_scene);
+  if (Handler h = alarm_handler(r.alarm)) b.alarm(0, h);
+  return b;
+}
+
+void create(Ctx& c) { walker_create(c); }
+void step(Ctx& c) { walker_step(c); }
+
+bool hurt_level_player(Ctx& c, double level, bool only_on_foot, int token) {
+  const Instance& p = *c.other;
+  if (only_on_foot && (c.g.hide != 0 || c.g.jump != 0)) return false;
+  if (p.vspeed() != 0 || p.y != level) return false;
+  if (c.g.hurtme != 1 || (c.g.direc != 1 && c.g.direc != -1)) return false;
+  c.w.create(token, c.self.x, c.self.y);
+  c.g.hurtme = 0;
+  return true;
+}
+
+}  // namespace walker
+
 void install_walkers(Assets& assets) {
-  for (const Row& r : walker::kRows) {
-    TypeBuilder b = assets.types.define(r.number, r.name)
-                        .parent(r.kind)
-                        .sprite(r.start_direction == enemy::kLeft ? r.left : r.right)
-                        .on(Ev::Create, walker_create)
-                        .on(Ev::Step, walker_step)
-                        .collide(obj::TURNRIGHTMARK, turn_right)
-                        .collide(obj::TURNLEFTMARK, turn_left);
-    if (r.floor == walker::Follow) b.collide(obj::MAINFLOORSOLID, enemy::land_on_solid);
-    if (r.wall_reverses) b.collide(obj::ENEMYWALL, enemy::reverse_at_wall);
-    // The large kind's own leaving handler already destroys its members.
-    if (r.leaving != walker::Stays || r.kind != walker::kLarge) b.on(Ev::OutsideScene, walker_left_scene);
-    if (Handler h = alarm_handler(r.alarm)) b.alarm(0, h);
+  for (const walker::Row& r : walker::kRows) {
+    TypeBuilder b = walker::define(assets, r);
     if (r.number == obj::DARKCREEP) b.collide(obj::PLAYERDUMMY, darkcreep_touch);
   }
 }

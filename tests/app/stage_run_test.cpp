@@ -123,7 +123,7 @@ TEST(StageRun, WarHammerOneThroughToTheFarEndTakingEverything) {
   EXPECT_EQ(state["scene"], "WARHAMMERONE");
   const nlohmann::json* warrior = warrior_of(state);
   ASSERT_NE(warrior, nullptr);
-  EXPECT_GE(warrior->at("x").get<double>(), 3940) << "at the wall of the far end";
+  EXPECT_GE(warrior->at("x").get<double>(), 3940) << "at the rampart that ends the old road";
   EXPECT_EQ(warrior->at("y").get<double>(), 608) << "standing on the ground";
   const auto& g = state["globals"];
   EXPECT_EQ(g["healthpone"], 100);
@@ -206,6 +206,66 @@ TEST(StageRun, WarHammerOneWalkersStompedAndHurtingFromTheSide) {
     EXPECT_EQ(g["enemygothit"], m.chain);
     EXPECT_EQ(state["score"], m.score);
     EXPECT_EQ(count_of(state, "HURTBIG"), 0) << "the brute never hurt the warrior";
+  }
+}
+
+// Past the rampart at the end of the first stage: the warrior waits on the
+// road below it, where the wanderer's left band reaches; the wanderer, walking
+// back toward the rampart, shoots level at chest height, and the shot costs 10.
+struct ShooterMoment {
+  const char* what;
+  int frames;
+  int health, hurts;
+};
+
+constexpr ShooterMoment kShooterRun[] = {
+    {"on the road past the rampart", 660, 100, 0},
+    {"hit by the wanderer's shot", 720, 90, 1},
+};
+
+TEST(StageRun, WarHammerOneAShootersShotCostsTen) {
+  for (const ShooterMoment& m : kShooterRun) {
+    SCOPED_TRACE(m.what);
+    nlohmann::json state = run_headless({"WARHAMMERONE", "warhammerone_shooters.txt", m.frames});
+    ASSERT_TRUE(state.is_object()) << "no state dump";
+    const auto& g = state["globals"];
+    EXPECT_EQ(g["healthpone"], m.health);
+    EXPECT_EQ(g["ponelives"], 6);
+    EXPECT_EQ(count_of(state, "HURTS"), m.hurts);
+    EXPECT_EQ(count_of(state, "WANDERER"), 1);
+    const nlohmann::json* warrior = warrior_of(state);
+    ASSERT_NE(warrior, nullptr);
+    EXPECT_NEAR(warrior->at("x").get<double>(), 4060, 10) << "below the rampart, in the wanderer's band";
+    EXPECT_EQ(warrior->at("y").get<double>(), 608);
+  }
+}
+
+// The hunters' ledge of the second stage: the hunter's shot costs 10, and the
+// hunter, one of the later lands' ground enemies, is stomped once.
+struct HunterMoment {
+  const char* what;
+  int frames;
+  int health, shots, hunters, chain;
+};
+
+constexpr HunterMoment kHunterRun[] = {
+    {"the shot on its way", 742, 90, 1, 1, 0},
+    {"the shot taken", 745, 80, 0, 1, 0},
+    {"the hunter stomped", 800, 80, 0, 0, 1},
+    {"landed on the ledge", 840, 80, 0, 0, 0},
+};
+
+TEST(StageRun, WarHammerTwoTheHuntersShotCostsTenAndTheHunterIsStomped) {
+  for (const HunterMoment& m : kHunterRun) {
+    SCOPED_TRACE(m.what);
+    nlohmann::json state = run_headless({"WARHAMMERTWO", "warhammertwo_hunter.txt", m.frames});
+    ASSERT_TRUE(state.is_object()) << "no state dump";
+    const auto& g = state["globals"];
+    EXPECT_EQ(g["healthpone"], m.health);
+    EXPECT_EQ(count_of(state, "SHOT1035"), m.shots);
+    EXPECT_EQ(count_of(state, "HUNTER"), m.hunters);
+    EXPECT_EQ(g["enemygothit"], m.chain);
+    EXPECT_EQ(g["ponelives"], 5);
   }
 }
 

@@ -93,6 +93,7 @@ struct GateCase {
   const char* sprite;  // after the step
 };
 
+void PrintTo(const GateCase& k, std::ostream* os) { *os << static_cast<int>(k.gate) << "_at_" << k.direction; }
 class ReactionGate : public testing::TestWithParam<GateCase> {};
 
 // The shape of the facing tests decides the sprite and whether the
@@ -153,6 +154,7 @@ struct OrderCase {
   const char* sprite;
 };
 
+void PrintTo(const OrderCase& k, std::ostream* os) { *os << static_cast<int>(k.order) << (k.both ? "_both" : "_one"); }
 class ReactionOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(ReactionOrder, TheBandsAreTriedInTheRowsOrder) {
@@ -175,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderCase{Order::LeftFirst, false, Side::Right, 1, 340, "memberfireR"},
                     OrderCase{Order::RightFirst, true, Side::Left, 1, 340, "memberfireR"},
                     OrderCase{Order::LeftOnly, false, Side::Right, 0, 0, "memberL"},
+                    OrderCase{Order::RightOnly, true, Side::Left, 1, 340, "memberfireR"},
                     // Both bands tried; the first throw clears the flag.
                     OrderCase{Order::BothRightThenLeft, true, Side::Left, 1, 340, "memberfireR"}));
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "assets/sprite_kit.hpp"
+#include "support/shipped_kit.hpp"
 #include "enemies/shot_rows.hpp"
 #include "enemies/shots.hpp"
 #include "stage/row_names.hpp"
@@ -23,15 +24,7 @@ using shots::kShots;
 using shots::ShotRow;
 using shots::Then;
 
-const SpriteKit& shipped_kit() {
-  static const SpriteKit kit = [] {
-    SpriteKit k;
-    std::vector<std::string> problems;
-    k.load(std::string(VELDRA_SOURCE_ASSETS) + "/art", problems);
-    return k;
-  }();
-  return kit;
-}
+using test::shipped_kit;
 
 constexpr int kKah = 29990;
 constexpr int kBlade = 29900;  // kBlade + k: a weapon of kind k

@@ -16,50 +16,14 @@
 #include "stage/floor_objects.hpp"
 #include "weapons/objects.hpp"
 #include "support/test_world.hpp"
+#include "walker_world.hpp"
 
 namespace veldra {
 namespace {
 
-constexpr double kFloorTop = 400;
-
-// The whole game's types with the shipped art, on a stage built in code.
-struct WalkerWorld : test::TestWorld {
-  SpriteKit kit;
-  WalkerWorld() {
-    std::vector<std::string> problems;
-    kit.load(std::string(VELDRA_SOURCE_ASSETS) + "/art", problems);
-    for (const auto& p : problems) ADD_FAILURE() << p;
-    kit.fill_table(assets.sprites);
-    install_all(assets);
-  }
-  World& stage(double width = 2000, double height = 1000) { return start(width, height); }
-  const SpriteInfo& sprite_of(const Instance& i) { return w().sprites()[i.sprite]; }
-  // A walker standing 2 px into a main floor whose top is at kFloorTop.
-  Instance& standing(int type, double x) {
-    Instance& e = *w().create(type, x, 0);
-    e.y = kFloorTop + 2 - sprite_of(e).height;
-    return e;
-  }
-  Instance& floor(double x, double y, double width, int type = obj::MAINFLOOR) {
-    Instance& f = *w().create(type, x, y);
-    f.image_xscale = width / w().sprites()[f.sprite].width;
-    w().sync(f);
-    return f;
-  }
-  // A marker or wall as wide as `width`, centred on the walker.
-  Instance& block_on(int type, const Instance& e, double width = 40) {
-    Instance& b = *w().create(type, e.x - width / 2, w().box_of(e).top);
-    b.image_xscale = width / w().sprites()[b.sprite].width;
-    b.image_yscale = 2;
-    w().sync(b);
-    return b;
-  }
-};
-
-bool has_collision(const TypeDef& t, int partner) {
-  return std::any_of(t.own_collisions.begin(), t.own_collisions.end(),
-                     [&](const CollisionHandler& h) { return h.partner == partner; });
-}
+using test::WalkerWorld;
+using test::kFloorTop;
+using test::has_collision;
 
 TEST(WalkerRows, EveryRowIsAWalkerOfItsKindWithMirroredArt) {
   WalkerWorld t;
@@ -82,15 +46,7 @@ TEST(WalkerRows, EveryRowIsAWalkerOfItsKindWithMirroredArt) {
     EXPECT_EQ(has_collision(def, obj::MAINFLOORSOLID), r.floor == walker::Follow);
     EXPECT_TRUE(has_collision(def, obj::TURNLEFTMARK) && has_collision(def, obj::TURNRIGHTMARK));
 
-    for (const char* name : {r.left, r.right}) ASSERT_TRUE(t.kit.has(name)) << name << " has no recipe";
-    const SpriteImage* left = t.kit.image(r.left);
-    const SpriteImage* right = t.kit.image(r.right);
-    ASSERT_TRUE(left && right);
-    ASSERT_EQ(left->width, right->width);
-    ASSERT_EQ(left->frames, right->frames);
-    for (int y = 0; y < right->height; ++y)
-      for (int x = 0; x < right->width; ++x)
-        ASSERT_EQ(*right->pixel(0, x, y), *left->pixel(0, right->width - 1 - x, y)) << "the left twin mirrors the right";
+    t.expect_twins(r.left, r.right);
     // The stomp test measures from the enemy's y, so it is the top of the
     // box; the hovering DARKCREEP is placed by its bottom edge instead.
     const SpriteInfo& info = t.assets.sprites[t.assets.sprites.find(r.right)];
@@ -104,35 +60,7 @@ TEST(WalkerRows, EveryRowIsAWalkerOfItsKindWithMirroredArt) {
 TEST(WalkerRows, EveryRowStartsTurnsAndMeetsTheWallByItsRow) {
   for (const walker::Row& r : walker::kRows) {
     SCOPED_TRACE(r.name);
-    WalkerWorld t;
-    World& w = t.stage();
-    t.floor(0, kFloorTop, 2000);
-    Instance& e = t.standing(r.number, 1000);
-    EXPECT_EQ(e.speed(), r.start_speed);
-    EXPECT_EQ(e.direction(), r.start_speed > 0 ? r.start_direction : 0);
-    w.step();
-    if (r.floor != walker::Floats) {
-      EXPECT_DOUBLE_EQ(e.y + t.sprite_of(e).height, kFloorTop + 2) << "stands 2 px in";
-    }
-
-    struct Steer {
-      int block;
-      double direction;
-      const char* sprite;
-    };
-    for (const Steer& s : {Steer{obj::TURNLEFTMARK, 180, r.left}, Steer{obj::TURNRIGHTMARK, 0, r.right}}) {
-      Instance& mark = t.block_on(s.block, e);
-      w.step();
-      EXPECT_EQ(e.direction(), s.direction);
-      EXPECT_EQ(e.speed(), r.marker_speed);
-      w.destroy(mark);
-      w.step();
-      EXPECT_EQ(t.sprite_of(e).name, s.sprite);
-    }
-    Instance& wall = t.block_on(obj::ENEMYWALL, e);
-    w.step();
-    EXPECT_EQ(e.hspeed(), r.wall_reverses ? -r.marker_speed : r.marker_speed);
-    w.destroy(wall);
+    test::expect_walks_by_row(r);
   }
 }
 

@@ -109,5 +109,31 @@ TEST(StageWarhammerTwo, WalkersShowTheirRowsInTheirPens) {
               w.exists(obj::HELLKNIGHT) && w.exists(obj::GHASTLY));
 }
 
+// The later lands' ground enemies on their ledge with the warrior standing at
+// the start: each keeps to its own pen and stays on the ledge, and none of
+// them sees the warrior, so none fires or lays.
+TEST(StageWarhammerTwo, TheLedgesGroundEnemiesKeepToTheirPens) {
+  World w(shipped_assets(), 5);
+  w.input.pad[0].connected = true;
+  ASSERT_TRUE(w.start_scene("WARHAMMERTWO"));
+  struct Pen {
+    int type;
+    double left, right;
+  } pens[] = {{obj::HUNTER, 8300, 8580}, {obj::POLARBEAR, 8580, 8860}, {obj::PENGUINOKING, 8860, 9160}};
+  for (int step = 1; step <= 600; ++step) {
+    w.step();
+    for (const Pen& p : pens) {
+      const Instance* e = w.first(p.type);
+      ASSERT_NE(e, nullptr) << w.types().name_of(p.type);
+      const Box b = w.box_of(*e);
+      ASSERT_GE(b.left, p.left - 12) << w.types().name_of(p.type) << ", step " << step;
+      ASSERT_LE(b.right, p.right + 12) << w.types().name_of(p.type) << ", step " << step;
+      ASSERT_EQ(b.bottom, 738) << "standing 2 px into the ledge";
+    }
+  }
+  EXPECT_FALSE(w.exists(obj::SHOT1035));
+  EXPECT_FALSE(w.exists(obj::LARGEEGGWEAPON));
+}
+
 }  // namespace
 }  // namespace veldra
