@@ -14,8 +14,16 @@ above it for 40 steps before it walks; on the high road a goat turns back at
 an enemy wall that a knight, sped up by the markers, walks through; and a
 ghastly floats the length of the stage above every marker, coming back in at
 the other edge. The recorded run walks under all of them.
+
+Attack-and-rest enemies: a dismat paces a floor above the embers and
+breathes fire at a warrior who climbs up level with it; on the high road a
+thief paces a floor of its own and rolls away from a warrior who comes up
+to it. The recorded run walks under both.
 """
-from scene_writer import Scene
+import json
+import os
+
+from scene_writer import ART, Scene, walker_art
 
 WIDTH, HEIGHT = 10560, 960
 LOW = 896   # ground top of the castle approach
@@ -158,6 +166,36 @@ ground(9936, WIDTH, HIGH)
 put("MAINFLOOR", 10100, 700, 192, 32)
 item("POINTSTHOUSANDITEM", 10196, 700, 20, 16)
 coins(10300, HIGH, 5)
+
+# --- attack-and-rest enemies ---
+with open(os.path.join(ART, "cycle.json")) as f:
+    cycle_recipes = {r["name"]: r for r in json.load(f)["sprites"]}
+
+
+def cycle_size(sprite):
+    """A member's sprite size; its recipes copy the walkers' bodies."""
+    r = cycle_recipes[sprite]
+    if "size" in r:
+        return r["size"]
+    base = r["copy_of"]
+    return cycle_size(base) if base in cycle_recipes else walker_art()[base][0]
+
+
+def cycle_member(kind, sprite, cx, floor_top):
+    """A member centred on cx, standing 2 px into its floor."""
+    w, h = cycle_size(sprite)
+    put(kind, cx - w // 2, floor_top + 2 - h, w, h)
+
+
+# The dismat's floor spans the embers, clear of the fire spinner.
+put("MAINFLOOR", 2560, PEN_TOP, 340, 32)
+pen(2560, 2900, PEN_TOP, 32)
+cycle_member("DISMAT", "dismatR", 2620, PEN_TOP)
+# The thief's floor between the knight's pen and the ledge with the health.
+put("MAINFLOOR", 4820, PEN_TOP, 360, 32)
+pen(4820, 5180, PEN_TOP, 32)
+cycle_member("THIEFMAN", "waterthiefR", 4880, PEN_TOP)
+# --- end of the attack-and-rest enemies ---
 
 props = [
     {"name": "view_follow", "type": "string", "value": "PLAYERDUMMY"},

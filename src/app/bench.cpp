@@ -19,14 +19,14 @@ long peak_memory_kib() {
   getrusage(RUSAGE_SELF, &u);
   return u.ru_maxrss;
 }
-}  // namespace
 
-int run_bench(const Options& options, const std::string& assets_dir) {
+// The benchmarked game, in its scene: the one asked for, or the stress scene.
+std::unique_ptr<Game> bench_game(const Options& options, const std::string& assets_dir) {
   std::string error;
   auto game = make_game(options, assets_dir, error, options.stress > 0 ? install_stress_types : nullptr);
   if (!game) {
     std::cerr << "veldra: " << error << "\n";
-    return 1;
+    return nullptr;
   }
   Options start = options;
   if (options.stress > 0) {
@@ -36,11 +36,20 @@ int run_bench(const Options& options, const std::string& assets_dir) {
   }
   if (!enter_start_scene(*game, start, error)) {
     std::cerr << "veldra: " << error << "\n";
-    return 1;
+    return nullptr;
   }
+  game->world->input.pad[0].connected = true;
+  return game;
+}
+
+}  // namespace
+
+int run_bench(const Options& options, const std::string& assets_dir) {
+  auto game = bench_game(options, assets_dir);
+  if (!game) return 1;
   World& w = *game->world;
+  std::string error;
   long long frames = options.frames < 0 ? 1000 : options.frames;
-  w.input.pad[0].connected = true;
   auto begin = std::chrono::steady_clock::now();
   const std::clock_t cpu_begin = std::clock();
   for (long long f = 0; f < frames && !w.game_ended; ++f) w.step();
@@ -58,6 +67,35 @@ int run_bench(const Options& options, const std::string& assets_dir) {
     std::cerr << "veldra: " << error << "\n";
     return 1;
   }
+  return 0;
+}
+
+int run_draw_bench(const Options& options, const std::string& assets_dir, BackendFactory windowed) {
+  if (!windowed) {
+    std::cerr << "veldra: --bench-draw needs the game with its window (veldra), not this build\n";
+    return 2;
+  }
+  auto game = bench_game(options, assets_dir);
+  if (!game) return 1;
+  std::string error;
+  auto backend = windowed(*game, options, error);
+  if (!backend) {
+    std::cerr << "veldra: " << error << "\n";
+    return 1;
+  }
+  World& w = *game->world;
+  const long long frames = options.frames < 0 ? 300 : options.frames;
+  double drawing = 0;
+  long long drawn = 0;
+  for (; drawn < frames && !w.game_ended; ++drawn) {
+    w.step();
+    const double begin = backend->seconds();
+    backend->present(w);
+    drawing += backend->seconds() - begin;
+  }
+  const double ms = drawn > 0 ? drawing * 1000 / static_cast<double>(drawn) : 0;
+  std::printf("scene %s: %lld frames drawn in %.3f s\n", w.scene().c_str(), drawn, drawing);
+  std::printf("draw_ms_per_frame=%.3f instances=%zu\n", ms, w.instances().size());
   return 0;
 }
 

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/quote_text.hpp"
+
 namespace veldra {
 
 namespace {
@@ -49,7 +51,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       frame = std::stoll(word, &used);
       if (used != word.size() || frame < 0) throw 0;
     } catch (...) {
-      error = "input script line " + std::to_string(number) + ": \"" + word + "\" is not a frame number";
+      error = "input script line " + std::to_string(number) + ": " + quote_text(word) + " is not a frame number";
       return std::nullopt;
     }
     bool any = false;
@@ -57,7 +59,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       auto eq = word.find('=');
       std::string control = word.substr(0, eq), value = eq == std::string::npos ? "" : word.substr(eq + 1);
       if (eq == std::string::npos || (value != "0" && value != "1") || !known_control(control)) {
-        error = "input script line " + std::to_string(number) + ": \"" + word + "\" is not CONTROL=0 or CONTROL=1";
+        error = "input script line " + std::to_string(number) + ": " + quote_text(word) + " is not CONTROL=0 or CONTROL=1";
         return std::nullopt;
       }
       script.changes_.emplace(frame, ScriptChange{control, value == "1"});
@@ -74,7 +76,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
   std::ifstream in(path);
   if (!in) {
-    error = "cannot read input script " + path;
+    error = "cannot read input script " + quote_text(path);
     return std::nullopt;
   }
   std::stringstream all;

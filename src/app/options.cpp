@@ -9,7 +9,7 @@ const char* usage_text() {
   return "usage: veldra [--headless] [--scene NAME] [--scene-file PATH.tmj] [--frames N] [--seed S]\n"
          "              [--input FILE] [--record FILE] [--dump-state FILE] [--set GLOBAL=VALUE ...]\n"
          "              [--screenshot FRAME:FILE.png] [--data-dir DIR] [--load FILE] [--save-at FRAME:FILE]\n"
-         "              [--bench] [--stress N]\n";
+         "              [--bench | --bench-draw] [--stress N]\n";
 }
 
 namespace {
@@ -52,6 +52,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     long long n = 0;
     if (a == "--headless") o.headless = true;
     else if (a == "--bench") o.bench = true;
+    else if (a == "--bench-draw") o.bench_draw = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
     else if (a == "--scene-file") { if (!value(o.scene_file)) return std::nullopt; }

@@ -10,6 +10,7 @@ namespace veldra {
 struct Options {
   bool headless = false;
   bool bench = false;
+  bool bench_draw = false;  // the window's renderer at 640 x 480, unpaced, without sound
   int stress = 0;  // walkers in the generated stress scene; 0 = off
   std::string scene;
   std::string scene_file;

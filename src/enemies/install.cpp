@@ -4,6 +4,7 @@
 #include "enemies/walkers.hpp"
 #include "enemies/shots.hpp"
 #include "enemies/shooters.hpp"
+#include "enemies/cycle.hpp"
 
 namespace veldra {
 
@@ -13,6 +14,7 @@ void install_enemies(Assets& assets) {
   install_walkers(assets);
   install_shots(assets);
   install_shooters(assets);
+  install_cycle(assets);
 }
 
 }  // namespace veldra

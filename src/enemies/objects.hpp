@@ -7,6 +7,7 @@
 #include "enemies/walker_objects.hpp"
 #include "enemies/shot_objects.hpp"
 #include "enemies/shooter_objects.hpp"
+#include "enemies/cycle_objects.hpp"
 
 namespace veldra::obj {
 

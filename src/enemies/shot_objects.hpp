@@ -5,6 +5,7 @@
 // of the enemies' block, 22500-22599. Shots that have a number but no name of
 // their own are named after their number (SHOT1035).
 #include "enemies/walker_objects.hpp"
+#include "enemies/cycle_objects.hpp"
 
 namespace veldra::obj {
 
@@ -65,11 +66,12 @@ inline constexpr int FLAMEBREATHR = 22527;
 
 // The enemies the shots turn into. Those whose groups are built later are
 // kept apart so those groups can define their own names without a clash; each
-// is used only while it exists. The mermaid is a patrol walker.
+// is used only while it exists. The mermaid is a patrol walker, the dismat an
+// attack-and-rest enemy.
 namespace veldra::shot_partner {
 
 inline constexpr int SOLDIERPENGUIN = 190;
 inline constexpr int MERMAID = obj::MERMAID;
-inline constexpr int DISMAT = 199;
+inline constexpr int DISMAT = obj::DISMAT;
 
 }  // namespace veldra::shot_partner

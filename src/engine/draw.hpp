@@ -51,7 +51,10 @@ class DrawList {
   void clear() {
     cmds.clear();
     texts_.clear();
+    ++generation_;
   }
+  // Counts the lists begun: a renderer draws the world again only when it changes.
+  uint64_t generation() const { return generation_; }
   // A text command's string; empty for any other command.
   const std::string& text_of(const DrawCmd& c) const {
     static const std::string none;
@@ -69,6 +72,7 @@ class DrawList {
 
  private:
   std::vector<std::string> texts_;
+  uint64_t generation_ = 0;
 };
 
 inline constexpr int bgr(int r, int g, int b) { return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16); }

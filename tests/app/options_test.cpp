@@ -22,6 +22,15 @@ TEST(Options, ReadsTheHeadlessContract) {
   EXPECT_EQ(o->save_at[0].second, "s.sav");
 }
 
+TEST(Options, ReadsTheDrawingBenchmark) {
+  std::string error;
+  auto o = parse_options({"--bench-draw", "--stress", "4000", "--frames", "300"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->bench_draw);
+  EXPECT_FALSE(o->bench);
+  EXPECT_EQ(o->stress, 4000);
+}
+
 TEST(Options, RefusesBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--set", "pone"}, {"--set", "=3"},

@@ -34,7 +34,7 @@ TEST(LoadAssetsTest, TimelineTimes) {
       {"DRIP 1 two 3", {0, 10, 20}, "'two' is not a time"},
       {"DRIP 1 -2 3", {0, 10, 20}, "'-2' is not a time"},
       {"DRIP 1 nan 3", {0, 10, 20}, "'nan' is not a time"},
-      {"DRAIN 1 2 3", {0, 10, 20}, "line 1: no timeline is called DRAIN"},
+      {"DRAIN 1 2 3", {0, 10, 20}, "line 1: no timeline is called \"DRAIN\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -53,11 +53,11 @@ TEST_F(SceneFileTest, ReadsAGoodMap) {
   };
   // Position = rectangle top-left + origin x scale; scale = rectangle / sprite size.
   std::vector<Want> want = {
-      {"WALKER", 32 + 8 * 2, 64 + 32, 2, 1, "small.tmj object 1"},
-      {"WALKER", 100 + 8, 10 + 32 * 2, 1, 2, "small.tmj object 2"},     // written with "class"
-      {"GHOST", 5, 6, 1, 1, "small.tmj object 3"},                      // no sprite known: scale 1
-      {"WALKER", 200 + 8, 100 + 32, 1, 1, "small.tmj object 5"},        // point object, in a group layer
-      {"WALKER", 250 + (16 - 8), 40 + 32, -1, 1, "small.tmj object 6"}, // mirrored inside its rectangle
+      {"WALKER", 32 + 8 * 2, 64 + 32, 2, 1, "\"small.tmj\" object 1"},
+      {"WALKER", 100 + 8, 10 + 32 * 2, 1, 2, "\"small.tmj\" object 2"},     // written with "class"
+      {"GHOST", 5, 6, 1, 1, "\"small.tmj\" object 3"},                      // no sprite known: scale 1
+      {"WALKER", 200 + 8, 100 + 32, 1, 1, "\"small.tmj\" object 5"},        // point object, in a group layer
+      {"WALKER", 250 + (16 - 8), 40 + 32, -1, 1, "\"small.tmj\" object 6"}, // mirrored inside its rectangle
   };
   ASSERT_EQ(def->instances.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
@@ -140,14 +140,14 @@ TEST_F(SceneFileTest, BadMapsGiveAMessageNamingTheFile) {
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "width": -4})"), "must not be negative"},
       {with_object(R"(7)"), "object 0: must be an object"},
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": [{"name": "alpha", "value": "much"}]})"),
-       "property alpha must be a number"},
+       "property \"alpha\" must be a number"},
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": [{"name": "blend", "value": "red"}]})"),
-       "property blend must be a colour"},
+       "property \"blend\" must be a colour"},
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": [{"name": "xscale", "value": 0}]})"),
        "must not be 0"},
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": 5})"), "properties must be a list"},
-      {"{" + head + R"(, "properties": [{"name": "view_w", "value": -5}]})", "view_w must be above 0"},
-      {"{" + head + R"(, "properties": [{"name": "view_zoom", "value": 2}]})", "no setting zoom"},
+      {"{" + head + R"(, "properties": [{"name": "view_w", "value": -5}]})", "\"view_w\" must be above 0"},
+      {"{" + head + R"(, "properties": [{"name": "view_zoom", "value": 2}]})", "no setting \"zoom\""},
       {"{" + head + R"(, "properties": [{"name": "bg0_tile_h", "value": "sometimes"}]})", "true or false"},
       {"{" + head + R"(, "properties": [{"name": "background_color", "value": []}]})", "colour"},
       {"{" + head + R"(, "properties": [{"value": 1}]})", "no name"},
@@ -159,7 +159,7 @@ TEST_F(SceneFileTest, BadMapsGiveAMessageNamingTheFile) {
     std::optional<SceneDef> def;
     EXPECT_NO_THROW(def = parse_scene_text(c.text, "bad.tmj", &tw.assets, error));
     EXPECT_FALSE(def);
-    EXPECT_EQ(error.rfind("bad.tmj", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("\"bad.tmj\"", 0), 0u) << error;
     EXPECT_NE(error.find(c.expect), std::string::npos) << error;
   }
 }

@@ -1,6 +1,7 @@
 // The real game with its window, on a display that is not there: a few
 // frames of a small scene, a screenshot, and a check that it shows something.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -67,10 +68,33 @@ TEST(PlatformGameWindow, ScreenshotOfASmallSceneShowsIt) {
   // The scene's tile has no art: the player is told its name once.
   const auto log = read_file(dir / "log.txt");
   const std::string text(log.begin(), log.end());
-  const std::string told = "sprite screencheckTile has no art";
+  const std::string told = "sprite \"screencheckTile\" has no art";
   const size_t at = text.find(told);
   EXPECT_NE(at, std::string::npos) << text;
   EXPECT_EQ(text.find(told, at + 1), std::string::npos) << text;
+  fs::remove_all(dir);
+#endif
+}
+
+// The sanitizer build on a real (virtual) display: what D-Bus and the video
+// driver keep to the end is not reported, so a clean run ends clean.
+TEST(PlatformGameWindow, ASanitizerRunOnADisplayReportsNoLeak) {
+#if !defined(VELDRA_GAME_BIN) || !defined(VELDRA_SANITIZE)
+  GTEST_SKIP() << "only the sanitizer build of the windowed game";
+#else
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path dir = fs::temp_directory_path() / ("veldra_window_leaks_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string cmd = std::string("SDL_AUDIODRIVER=dummy timeout -s KILL 120 xvfb-run -a -s '-screen 0 1024x768x24' ") +
+                          "env -u SDL_VIDEODRIVER '" + VELDRA_GAME_BIN + "' --scene-file '" + VELDRA_FIXTURES +
+                          "/platform/screen_check.tmj' --frames 10 --data-dir '" + (dir / "data").string() + "' > '" +
+                          (dir / "log.txt").string() + "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  const auto log = read_file(dir / "log.txt");
+  const std::string text(log.begin(), log.end());
+  EXPECT_EQ(status, 0) << text;
+  EXPECT_EQ(text.find("LeakSanitizer"), std::string::npos) << text;
   fs::remove_all(dir);
 #endif
 }
@@ -91,6 +115,59 @@ TEST(PlatformGameWindow, WithoutAFrameCountTheRunEndsAtTheLastScreenshot) {
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   EXPECT_TRUE(fs::exists(early));
   EXPECT_TRUE(fs::exists(last));
+  fs::remove_all(dir);
+#endif
+}
+
+// Floors stretched far past the screen are cut to it before they reach the
+// renderer: a renderer asked for the whole stretched image would need
+// gigabytes, or terabytes, and would draw nothing (or, under the sanitizers,
+// fail the run). Cut, the game stays within a small part of that.
+TEST(PlatformGameWindow, AFloorStretchedFarPastTheScreenCoversIt) {
+#ifndef VELDRA_GAME_BIN
+  GTEST_SKIP() << "the game with its window is not built";
+#else
+  struct Case {
+    const char* name;
+    const char* floor;  // the object, centred on the screen
+  };
+  const Case cases[] = {
+      {"twenty thousand", R"("x": -9680, "y": -9760, "width": 20000, "height": 20000)"},
+      {"million", R"("x": -499680, "y": -499760, "width": 1000000, "height": 1000000)"},
+      {"mirrored", R"("x": -100000, "y": -100000, "width": 32, "height": 32, "properties": [
+          {"name": "xscale", "type": "float", "value": -10000}, {"name": "yscale", "type": "float", "value": 10000}])"},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("veldra_huge_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path scene = dir / (std::string(c.name) + ".tmj"), bmp = dir / (std::string(c.name) + ".bmp");
+    std::ofstream(scene) << R"({"type": "map", "orientation": "orthogonal", "infinite": false, "width": 40,
+      "height": 30, "tilewidth": 16, "tileheight": 16, "backgroundcolor": "#203050",
+      "properties": [{"name": "name", "type": "string", "value": "HUGEFLOOR"}],
+      "layers": [{"id": 1, "name": "floors", "type": "objectgroup", "objects": [
+        {"id": 1, "type": "MAINFLOOR", )" << c.floor << "}]}]}";
+    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '") +
+                            VELDRA_GAME_BIN + "' --scene-file '" + scene.string() + "' --screenshot 2:'" +
+                            bmp.string() + "' --data-dir '" + (dir / "data").string() + "' > '" +
+                            (dir / "log.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    rusage children{};  // the largest of the runs so far, the sanitizers' too
+    getrusage(RUSAGE_CHILDREN, &children);
+    EXPECT_LT(children.ru_maxrss, 512L * 1024) << "peak KiB of a run";
+    const auto b = read_file(bmp);
+    ASSERT_GE(b.size(), 54u);
+    const uint32_t offset = le32(b, 10);
+    ASSERT_GE(b.size(), offset + 640u * 480u * 4u);
+    // Not one pixel of the background colour (#203050, in either byte order) shows.
+    size_t background = 0;
+    for (size_t i = offset; i + 4 <= offset + 640u * 480u * 4u; i += 4) {
+      const uint32_t rgb = le32(b, i) & 0xFFFFFF;
+      background += rgb == 0x203050 || rgb == 0x503020;
+    }
+    EXPECT_EQ(background, 0u);
+  }
   fs::remove_all(dir);
 #endif
 }

@@ -7,9 +7,10 @@
 
 #include "app/game.hpp"
 #include "app/options.hpp"
-#include "assets/sprite_kit.hpp"
+#include "engine/quote_text.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/input_mapping.hpp"
+#include "platform/redraw_gate.hpp"
 #include "platform/settings.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_devices.hpp"
@@ -47,6 +48,10 @@ class SdlBackend : public Backend {
   }
 
   bool open(std::string& error) {
+    const bool bench = options_.bench_draw;
+    // The drawing benchmark runs where no display is, too.
+    if (bench && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = std::string("cannot start the display: ") + SDL_GetError();
       return false;
@@ -71,14 +76,14 @@ class SdlBackend : public Backend {
       if (!message.empty()) say(message);
     }
 
-    if (!video_.open(settings_.settings.scale, settings_.settings.fullscreen, error)) return false;
+    // The benchmark draws at 640 x 480 as fast as it can.
+    if (!video_.open(bench ? 1 : settings_.settings.scale, !bench && settings_.settings.fullscreen, !bench, error))
+      return false;
     text_ = std::make_unique<SdlText>();
     if (!text_->open(video_.renderer(), game_.assets_dir + "/fonts", error)) return false;
-    std::vector<std::string> ignored;  // the game's own load already told the art's problems
-    kit_.set_png_decoder(decode_png);
-    kit_.load(game_.assets_dir + "/art", ignored);
-    draw_ = std::make_unique<SdlDraw>(video_.renderer(), kit_, *text_);
+    draw_ = std::make_unique<SdlDraw>(video_.renderer(), game_.kit, *text_);
 
+    if (bench) return true;  // no sound
     std::string message;
     audio_.set_game_folder(fs::path(game_.assets_dir).parent_path().string());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -98,6 +103,8 @@ class SdlBackend : public Backend {
     const Letterbox box = video_.letterbox();
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+        redraw_.window_changed();  // the frame texture may be lost or stale: draw it again
       if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         const bool alt_enter = e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT);
         if (e.key.keysym.scancode == SDL_SCANCODE_F11 || alt_enter) {
@@ -119,19 +126,24 @@ class SdlBackend : public Backend {
     say_all(audio_.problems);
   }
 
+  // The world is drawn into the frame, and the frame shown, only when it has
+  // changed (a logic step drew a new list) or the window asks for it; the
+  // window keeps showing the last frame meanwhile, and the loop keeps to the
+  // display's rate either way.
   void present(World& w) override {
     hook_sound(w);
-    video_.begin_frame();
-    draw_->render(w);
-    text_->end_frame();
-    video_.present();
+    if (redraw_.needs_drawing(&w, w.draw.generation())) {
+      draw(w);
+      video_.present();
+    } else {
+      video_.wait_for_display();
+    }
     for (const std::string& name : draw_->take_missing_art())
-      say("sprite " + name + " has no art (no recipe in assets/art, no PNG); drawn as a magenta box");
+      say("sprite " + quote_text(name) + " has no art (no recipe in assets/art, no PNG); drawn as a magenta box");
   }
 
   bool screenshot(World& w, const std::string& png_path, std::string& error) override {
-    video_.begin_frame();
-    draw_->render(w);
+    draw(w);
     return video_.save_png(png_path, error);
   }
 
@@ -139,6 +151,13 @@ class SdlBackend : public Backend {
   double logic_rate() override { return settings_.settings.logic_rate; }
 
  private:
+  void draw(World& w) {
+    video_.begin_frame();
+    draw_->render(w);
+    text_->end_frame();
+    redraw_.drawn(&w, w.draw.generation());
+  }
+
   // The world asks the mixer what is sounding (a loaded world is a new one, so check every frame).
   void hook_sound(World& w) {
     if (!audio_.active() || w.sound.backend_is_playing) return;
@@ -150,12 +169,12 @@ class SdlBackend : public Backend {
   Options options_;
   SettingsFile settings_;
   InputMapper mapper_;
-  SpriteKit kit_;
   SdlVideo video_;
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlDraw> draw_;
   SdlDevices devices_;
   SdlAudio audio_;
+  RedrawGate redraw_;
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace veldra {
 
@@ -14,11 +13,7 @@ SDL_Color to_sdl(int bgr, double alpha) {
                    static_cast<Uint8>((bgr >> 16) & 255), a};
 }
 
-void tint(SDL_Texture* t, int bgr, double alpha) {
-  const SDL_Color c = to_sdl(bgr, alpha);
-  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t, c.a);
-}
+constexpr int kScreenW = 640, kScreenH = 480;
 
 // A frame number as the sprite shows it: whole part, wrapped into range.
 int frame_of(double frame, int frames) {
@@ -32,6 +27,66 @@ int frame_of(double frame, int frames) {
 void SdlDraw::colour(int bgr, double alpha) {
   const SDL_Color c = to_sdl(bgr, alpha);
   SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+}
+
+void SdlDraw::copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_FPoint centre,
+                   SDL_Color tint) {
+  if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return;
+  // Solid art (not blended) drawn see-through blends for this copy; the
+  // renderer takes the mode with each copy, so it can be set back at once.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  const bool lift = tint.a < 255 && SDL_GetTextureBlendMode(t, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+  if (lift) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  cut_and_copy(t, src, dst, degrees, centre, tint);
+  if (lift) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+}
+
+void SdlDraw::cut_and_copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
+                           SDL_FPoint centre, SDL_Color tint) {
+  const bool turned = std::isfinite(degrees) && std::fmod(degrees, 360.0) != 0;
+  if (!turned) {
+    const ClipPoint a{dst.x, dst.y}, b{dst.x + dst.w, dst.y + dst.h};
+    if (b.x <= clip_.x0 || a.x >= clip_.x1 || b.y <= clip_.y0 || a.y >= clip_.y1) return;  // nothing shows
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    // Whole copies, and unstretched ones (which the renderer cuts cheaply itself), go as they are.
+    if ((clip_.holds(a) && clip_.holds(b)) || (dst.w == float(src.w) && dst.h == float(src.h))) {
+      SDL_RenderCopyF(r_, t, &src, &dst);
+      return;
+    }
+    // Stretched across an edge: the visible texels only, in plain copies (a
+    // renderer would stretch the whole image, off screen too, first).
+    const TexelCopies cut = cut_copy(TexelCopy{src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h}, clip_);
+    for (int i = 0; i < cut.n; ++i) {
+      const TexelCopy& p = cut.at[static_cast<size_t>(i)];
+      const SDL_Rect part_src{p.sx, p.sy, p.sw, p.sh};
+      const SDL_FRect part_dst{p.x, p.y, p.w, p.h};
+      SDL_RenderCopyF(r_, t, &part_src, &part_dst);
+    }
+    return;
+  }
+  // Turned: only the visible part, as triangles.
+  int tw = 1, th = 1;
+  if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+  const ClipPolygon p =
+      clip_quad(turned_quad(dst.x, dst.y, dst.w, dst.h, float(src.x), float(src.y), float(src.w), float(src.h),
+                            turned ? degrees : 0, dst.x + centre.x, dst.y + centre.y),
+                clip_);
+  if (p.n < 3) return;
+  SDL_Vertex v[8];
+  int index[18];
+  for (int i = 0; i < p.n; ++i) {
+    const ClipPoint& c = p.at[static_cast<size_t>(i)];
+    v[i] = SDL_Vertex{{c.x, c.y}, tint, {c.u / float(tw), c.v / float(th)}};
+  }
+  for (int i = 1; i + 1 < p.n; ++i) {  // a fan from the first corner
+    index[3 * (i - 1)] = 0;
+    index[3 * (i - 1) + 1] = i;
+    index[3 * (i - 1) + 2] = i + 1;
+  }
+  SDL_SetTextureColorMod(t, 255, 255, 255);  // the corners carry the tint
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_RenderGeometry(r_, t, v, p.n, index, 3 * (p.n - 2));
 }
 
 void SdlDraw::render(World& w) {
@@ -57,6 +112,8 @@ void SdlDraw::render_view(World& w, const View& v) {
   const SDL_Rect clip{static_cast<int>(std::lround(v.port_x)), static_cast<int>(std::lround(v.port_y)),
                       static_cast<int>(std::lround(v.port_w)), static_cast<int>(std::lround(v.port_h))};
   SDL_RenderSetClipRect(r_, &clip);
+  clip_ = ClipRect{float(std::max(clip.x, 0)), float(std::max(clip.y, 0)), float(std::min(clip.x + clip.w, kScreenW)),
+                   float(std::min(clip.y + clip.h, kScreenH))};
 
   // Background layers lead the list and foreground layers close it; the
   // instances' drawing lies between, and the bursts go around it.
@@ -81,6 +138,7 @@ void SdlDraw::render_view(World& w, const View& v) {
     particles(w, true);
   }
   SDL_RenderSetClipRect(r_, nullptr);
+  clip_ = ClipRect{0, 0, kScreenW, kScreenH};
 }
 
 void SdlDraw::command(World& w, const DrawCmd& c, const View& v) {
@@ -134,7 +192,10 @@ void SdlDraw::command(World& w, const DrawCmd& c, const View& v) {
 void SdlDraw::sprite(World& w, const DrawCmd& c) {
   if (c.xscale == 0 || c.yscale == 0 || c.alpha <= 0) return;
   const SpriteTable& table = w.assets.sprites;
-  const SdlSprites::Tex& t = sprites_.get(table, c.sprite);
+  int flip = SDL_FLIP_NONE;
+  if (c.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if (c.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+  const SdlSprites::Tex& t = sprites_.get(table, c.sprite, flip);  // mirrored sprites have mirrored art
   if (!t.texture) return;
   const SpriteInfo& info = table[c.sprite];
   const int f = frame_of(c.frame, t.frames);
@@ -146,12 +207,8 @@ void SdlDraw::sprite(World& w, const DrawCmd& c) {
   const SDL_FRect dst{port_.sx(left), port_.sy(top), static_cast<float>(info.width * ax * port_.kx),
                       static_cast<float>(info.height * ay * port_.ky)};
   const SDL_FPoint centre{port_.sx(c.x) - dst.x, port_.sy(c.y) - dst.y};
-  int flip = SDL_FLIP_NONE;
-  if (c.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
-  if (c.yscale < 0) flip |= SDL_FLIP_VERTICAL;
-  tint(t.texture, c.color, c.alpha);
-  // Our angles turn counter-clockwise; the renderer's turn clockwise.
-  SDL_RenderCopyExF(r_, t.texture, &src, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  // Our angles turn counter-clockwise; the screen's turn clockwise.
+  copy(t.texture, src, dst, -c.angle, centre, to_sdl(c.color, c.alpha));
 #ifndef NDEBUG
   if (t.placeholder) {  // name the missing art where it stands
     DrawCmd label;
@@ -172,7 +229,7 @@ void SdlDraw::background(World& w, const DrawCmd& c, const View& v) {
   const double tw = info.width * std::abs(c.xscale), th = info.height * std::abs(c.yscale);
   if (tw <= 0 || th <= 0) return;
   const SDL_Rect src{0, 0, t.frame_w, t.frame_h};
-  tint(t.texture, c.color, c.alpha);
+  const SDL_Color col = to_sdl(c.color, c.alpha);
   // Tiles start at the layer's position and repeat across the view; tiles
   // under one pixel are drawn once so a broken layer cannot stall the frame.
   const bool th_on = c.tile_h && tw >= 1, tv_on = c.tile_v && th >= 1;
@@ -184,7 +241,7 @@ void SdlDraw::background(World& w, const DrawCmd& c, const View& v) {
       // Whole-pixel edges so neighbouring tiles leave no seams.
       const float l = std::floor(port_.sx(x)), tp = std::floor(port_.sy(y));
       const SDL_FRect dst{l, tp, std::floor(port_.sx(x + tw)) - l, std::floor(port_.sy(y + th)) - tp};
-      SDL_RenderCopyF(r_, t.texture, &src, &dst);
+      copy(t.texture, src, dst, 0, {}, col);
     }
 }
 
@@ -206,43 +263,35 @@ void SdlDraw::text(const DrawCmd& c, std::string_view all) {
       const double x = c.x - (c.halign == HAlign::Centre ? l.w / 2.0 : c.halign == HAlign::Right ? l.w : 0);
       const SDL_FRect dst{std::round(port_.sx(x)), std::round(port_.sy(y)), static_cast<float>(l.w * port_.kx),
                           static_cast<float>(l.h * port_.ky)};
-      tint(l.texture, c.color, c.alpha);
-      SDL_RenderCopyF(r_, l.texture, nullptr, &dst);
+      copy(l.texture, SDL_Rect{0, 0, l.w, l.h}, dst, 0, {}, to_sdl(c.color, c.alpha));
     }
     y += lh;
   }
 }
 
 void SdlDraw::disc(float x, float y, float rx, float ry, SDL_Color col) {
-  if (rx <= 0 || ry <= 0 || col.a == 0) return;
-  const int n = std::clamp(static_cast<int>(std::max(rx, ry) * 1.5f), 8, 48);
-  verts_.clear();
-  for (int i = 0; i < n; ++i) {
-    const double a0 = 2 * std::numbers::pi * i / n, a1 = 2 * std::numbers::pi * (i + 1) / n;
-    verts_.push_back(SDL_Vertex{{x, y}, col, {0, 0}});
-    verts_.push_back(SDL_Vertex{{x + rx * float(std::cos(a0)), y + ry * float(std::sin(a0))}, col, {0, 0}});
-    verts_.push_back(SDL_Vertex{{x + rx * float(std::cos(a1)), y + ry * float(std::sin(a1))}, col, {0, 0}});
-  }
-  SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+  if (!(rx > 0) || !(ry > 0) || col.a == 0) return;
+  const auto whole = [](float r) { return static_cast<int>(std::lround(std::min(r, float(SdlShapes::kMaxDiscRadius)))); };
+  SDL_Texture* t = shapes_.disc(whole(rx), whole(ry));
+  int tw = 0, th = 0;
+  if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return;
+  copy(t, SDL_Rect{0, 0, tw, th}, SDL_FRect{x - rx, y - ry, 2 * rx, 2 * ry}, 0, {}, col);
 }
 
 void SdlDraw::ring(float x, float y, float rx, float ry) {
-  if (rx <= 0 || ry <= 0) return;
-  const int n = std::clamp(static_cast<int>(std::max(rx, ry) * 1.5f), 12, 64);
+  if (!(rx > 0) || !(ry > 0)) return;
+  const int sides = static_cast<int>(std::min(std::max(rx, ry) * 1.5f, float(SdlShapes::kMaxRingSides)));
   points_.clear();
-  for (int i = 0; i <= n; ++i) {
-    const double a = 2 * std::numbers::pi * i / n;
-    points_.push_back(SDL_FPoint{x + rx * float(std::cos(a)), y + ry * float(std::sin(a))});
-  }
+  for (const SDL_FPoint& p : shapes_.ring(sides)) points_.push_back(SDL_FPoint{x + rx * p.x, y + ry * p.y});
   SDL_RenderDrawLinesF(r_, points_.data(), static_cast<int>(points_.size()));
 }
 
 void SdlDraw::particles(World& w, bool above) {
   for (const ParticleBurst& b : w.particles.bursts) {
     if (b.above != above) continue;
-    shapes_.clear();
-    burst_shapes(b, shapes_);
-    for (const ParticleShape& s : shapes_) {
+    bits_.clear();
+    burst_shapes(b, bits_);
+    for (const ParticleShape& s : bits_) {
       const float x = port_.sx(s.x), y = port_.sy(s.y);
       switch (s.kind) {
         case ParticleShape::Kind::Disc:

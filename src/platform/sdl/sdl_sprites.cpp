@@ -11,29 +11,30 @@ SdlSprites::~SdlSprites() {
     if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-const SdlSprites::Tex& SdlSprites::get(const SpriteTable& table, SpriteId id) {
+const SdlSprites::Tex& SdlSprites::get(const SpriteTable& table, SpriteId id, int flip) {
   static const Tex kNone;
   if (!table.valid(id)) return kNone;
-  const size_t i = static_cast<size_t>(id);
+  flip &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+  const size_t i = static_cast<size_t>(id) * kFlips + static_cast<size_t>(flip);
   if (by_id_.size() <= i) {
-    by_id_.resize(table.size());
-    made_.resize(table.size());
+    by_id_.resize(table.size() * kFlips);
+    made_.resize(table.size() * kFlips);
   }
   if (!made_[i]) {
-    by_id_[i] = make(table[id]);
+    by_id_[i] = make(table[id], flip);
     made_[i] = true;
   }
   return by_id_[i];
 }
 
-SdlSprites::Tex SdlSprites::make(const SpriteInfo& info) {
+SdlSprites::Tex SdlSprites::make(const SpriteInfo& info, int flip) {
   Tex t;
   // The kit gives the recipe's pixels, or an artist's PNG that replaces them.
   const SpriteImage* img = kit_.image(info.name);
   if (!img) {
     img = &kit_.placeholder(info.name, info.width, info.height);
     t.placeholder = true;
-    missing_.push_back(info.name);
+    if (flip == SDL_FLIP_NONE) missing_.push_back(info.name);  // told once, however it is drawn
   }
   if (!img->rgba.empty() && img->rgba.size() >= size_t(img->stride()) * size_t(img->height)) {
     t.frames = std::max(1, img->frames);
@@ -48,14 +49,18 @@ SdlSprites::Tex SdlSprites::make(const SpriteInfo& info) {
     const int tex_w = t.columns * t.frame_w, tex_h = rows * t.frame_h;
     const uint32_t* pixels = img->rgba.data();
     std::vector<uint32_t> grid;
-    if (rows > 1) {
+    if (rows > 1 || flip != SDL_FLIP_NONE) {
       grid.assign(static_cast<size_t>(tex_w) * static_cast<size_t>(tex_h), 0);
       for (int f = 0; f < t.frames; ++f)
         for (int y = 0; y < t.frame_h; ++y) {
-          const uint32_t* from = pixels + static_cast<size_t>(y) * img->stride() + static_cast<size_t>(f) * t.frame_w;
+          const int from_y = flip & SDL_FLIP_VERTICAL ? t.frame_h - 1 - y : y;
+          const uint32_t* from = pixels + static_cast<size_t>(from_y) * img->stride() + static_cast<size_t>(f) * t.frame_w;
           uint32_t* to = grid.data() + static_cast<size_t>((f / t.columns) * t.frame_h + y) * tex_w +
                          static_cast<size_t>(f % t.columns) * t.frame_w;
-          std::copy(from, from + t.frame_w, to);
+          if (flip & SDL_FLIP_HORIZONTAL)
+            std::reverse_copy(from, from + t.frame_w, to);
+          else
+            std::copy(from, from + t.frame_w, to);
         }
       pixels = grid.data();
     }
@@ -66,8 +71,14 @@ SdlSprites::Tex SdlSprites::make(const SpriteInfo& info) {
       t.texture = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
     }
+    // Art with no see-through pixel is copied rather than blended: the same
+    // picture, which a software renderer stretches several times faster.
+    const auto see_through = [](uint32_t px) { return (px & 0xFFu) != 0xFFu; };
+    const auto end = img->rgba.begin() + static_cast<long>(img->stride()) * img->height;
+    if (t.texture)
+      SDL_SetTextureBlendMode(t.texture, std::any_of(img->rgba.begin(), end, see_through) ? SDL_BLENDMODE_BLEND
+                                                                                         : SDL_BLENDMODE_NONE);
   }
-  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return t;
 }
 

@@ -6,6 +6,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
+
+#include "platform/cpu_rasterizer.hpp"
+
+#include "engine/quote_text.hpp"
 
 namespace veldra {
 
@@ -30,6 +35,18 @@ std::array<uint32_t, 32 * 32> icon_pixels() {
   return px;
 }
 
+// Whether an OpenGL renderer's driver draws on the CPU, by the name it gives.
+bool renders_on_the_cpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).substr(0, 6) != "opengl")
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get_string && SDL_GL_GetCurrentContext() ? get_string(kGlRenderer) : nullptr;
+  return name && draws_on_the_cpu(reinterpret_cast<const char*>(name));
+}
+
 }  // namespace
 
 SdlVideo::~SdlVideo() {
@@ -38,7 +55,8 @@ SdlVideo::~SdlVideo() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool SdlVideo::open(int scale, bool fullscreen, std::string& error) {
+bool SdlVideo::open(int scale, bool fullscreen, bool paced, std::string& error) {
+  paced_ = paced;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // pixel art stays crisp
   if (scale <= 0) {  // the largest whole scale whose window fits the display
     SDL_Rect usable{0, 0, kScreenW, kScreenH};
@@ -53,9 +71,17 @@ bool SdlVideo::open(int scale, bool fullscreen, std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, kScreenW / 2, kScreenH / 2);
   set_icon();
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                  SDL_RENDERER_TARGETTEXTURE);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                                  (paced ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ && renders_on_the_cpu(renderer_) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    // A driver drawing on the CPU costs several times SDL's own software
+    // renderer, even for showing its frames: use that, and let it show them
+    // in the window itself. A renderer the player chose is kept.
+    SDL_DestroyRenderer(renderer_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = nullptr;
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -94,19 +120,31 @@ void SdlVideo::present() {
   int ow = kScreenW, oh = kScreenH;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   const Letterbox box = fit_letterbox(ow, oh);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (box.x > 0 || box.y > 0 || box.w < ow || box.h < oh) {  // black bars; a full frame covers all
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   const SDL_Rect dst{box.x, box.y, box.w, box.h};
   SDL_RenderCopy(renderer_, frame_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
-  // Without vsync, do not spin: at most about 120 presents a second.
-  if (!vsync_) {
-    const Uint64 freq = SDL_GetPerformanceFrequency(), min_gap = freq / 120;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (last_present_ && now - last_present_ < min_gap)
-      SDL_Delay(static_cast<Uint32>((min_gap - (now - last_present_)) * 1000 / freq));
-    last_present_ = SDL_GetPerformanceCounter();
-  }
+  wait_for_display();
+}
+
+// At most one present per refresh of the display, whether or not vsync is
+// reported: a reported vsync that does not wait (a virtual display) would
+// otherwise spin at hundreds of presents a second. With a vsync that does
+// wait, the gap is a little short of a refresh so no refresh is missed.
+void SdlVideo::wait_for_display() {
+  if (!paced_) return;
+  SDL_DisplayMode mode{};
+  int hz = 60;
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate >= 30) hz = std::min(mode.refresh_rate, 240);
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 gap = vsync_ ? freq * 9 / (10 * hz) : freq / hz;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (last_present_ && now - last_present_ < gap)
+    SDL_Delay(static_cast<Uint32>((gap - (now - last_present_)) * 1000 / freq));
+  last_present_ = SDL_GetPerformanceCounter();
 }
 
 bool SdlVideo::save_png(const std::string& path, std::string& error) {
@@ -128,7 +166,7 @@ bool SdlVideo::save_png(const std::string& path, std::string& error) {
     // PNG as a rule; a .bmp name gets an uncompressed picture that simple tools can read.
     const bool bmp = path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".bmp") == 0;
     ok = (bmp ? SDL_SaveBMP(s, path.c_str()) : IMG_SavePNG(s, path.c_str())) == 0;
-    if (!ok) error = "screenshot: cannot write " + path + ": " + SDL_GetError();
+    if (!ok) error = "screenshot: cannot write " + quote_text(path) + ": " + quote_text(SDL_GetError());
   }
   SDL_FreeSurface(s);
   return ok;

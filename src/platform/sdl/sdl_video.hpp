@@ -17,13 +17,16 @@ class SdlVideo {
   SdlVideo& operator=(const SdlVideo&) = delete;
   ~SdlVideo();
 
-  // scale 0 = the largest that fits the display.
-  bool open(int scale, bool fullscreen, std::string& error);
+  // scale 0 = the largest that fits the display. Unpaced, presents neither
+  // wait for the display nor keep to its rate (for benchmarks).
+  bool open(int scale, bool fullscreen, bool paced, std::string& error);
   SDL_Renderer* renderer() const { return renderer_; }
   // Makes the frame texture the drawing target.
   void begin_frame();
-  // Shows the frame texture in the window.
+  // Shows the frame texture in the window, at most once a refresh of the display.
   void present();
+  // Waits as a present would, showing nothing new.
+  void wait_for_display();
   bool save_png(const std::string& path, std::string& error);
   void set_fullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
@@ -36,6 +39,7 @@ class SdlVideo {
   SDL_Texture* frame_ = nullptr;
   bool fullscreen_ = false;
   bool vsync_ = false;
+  bool paced_ = true;
   Uint64 last_present_ = 0;
 };
 
