@@ -32,6 +32,7 @@ TEST(FliersOnWarhammerTwo, BirdsAroundTheWarriorTheEyeBatOnItsPathTheVultureWait
   ASSERT_NE(bat, nullptr);
   ASSERT_GE(bat->path.path, 0);
   EXPECT_EQ(assets.paths.get(bat->path.path)->name, flier::kPathName);
+  EXPECT_EQ(bat->image_blend, bgr(128, 0, 255)) << "its own tint over the scene's plain colour";
   const int first_out = nearest_the_left->id;
   const int steps = static_cast<int>(nearest_the_left->x / 12) + 8;
   for (int i = 0; i < steps; ++i) w.step();
