@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Builds the save-loader fuzz target with clang (installing it when missing) and
-# runs it for a while on a scratch copy of the seed corpus.
-# Usage: scripts/fuzz.sh [seconds]   (default 60)
+# Builds the fuzz targets with clang (installing it when missing) and runs each
+# for a while on a scratch copy of its seed corpus.
+# Usage: scripts/fuzz.sh [seconds per target] [target ...]
+#        (default 60 seconds; targets: save_loader scene_loader input_script settings)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-"$here/build-fuzz"}
 seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(save_loader scene_loader input_script settings)
 "$here/scripts/install_packages.sh" clang cmake ninja-build nlohmann-json3-dev
 CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDRA_FUZZ=ON \
   -DVELDRA_BUILD_GAME=OFF -DVELDRA_BUILD_TESTS=OFF
-ninja -C "$build" save_loader_fuzz
-corpus="$build/corpus"
-mkdir -p "$corpus" && cp "$here"/fuzz/corpus/* "$corpus"/
-cd "$build"
-./save_loader_fuzz "$corpus" -dict="$here/fuzz/save.dict" -max_total_time="$seconds" -print_final_stats=1
+ninja -C "$build" -j4 "${targets[@]/%/_fuzz}"
+for t in "${targets[@]}"; do
+  corpus="$build/corpus/$t"
+  mkdir -p "$corpus" "$build/found/$t" && cp "$here/fuzz/corpus/$t"/* "$corpus"/
+  dict=()
+  [ -f "$here/fuzz/$t.dict" ] && dict=(-dict="$here/fuzz/$t.dict")
+  echo "== $t: $seconds s"
+  # A slow input (a hang) or a big allocation fails the run like a crash.
+  (cd "$build" && "./${t}_fuzz" "$corpus" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -malloc_limit_mb=1024 -artifact_prefix="$build/found/$t/" -print_final_stats=1)
+done

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/grid.hpp"
+#include "engine/json_text.hpp"
 #include "engine/world.hpp"
 
 namespace veldra {
@@ -325,7 +327,18 @@ class SceneReader {
     // The rectangle is the drawn sprite's box; a negative scale mirrors the sprite inside it.
     p.x = left + (p.xscale >= 0 ? ox * p.xscale : (sw - ox) * -p.xscale);
     p.y = top + (p.yscale >= 0 ? oy * p.yscale : (sh - oy) * -p.yscale);
+    grid_cells_ += grid_cells(sw > 0 ? sw * std::fabs(p.xscale) : w, def.width) *
+                   grid_cells(sh > 0 ? sh * std::fabs(p.yscale) : h, def.height);
+    if (grid_cells_ > kMaxSceneGridCells)
+      throw Bad{where + ": the objects up to here cover the scene too many times over (more than " +
+                number_text(kMaxSceneGridCells) + " cells of " + number_text(Grid::kCell) + " px); make big objects smaller"};
     def.instances.push_back(std::move(p));
+  }
+
+  // The grid cells a box of this length spans along one side of the scene:
+  // it is clipped to the scene and its border cells, and may straddle one more.
+  static double grid_cells(double length, double scene_length) {
+    return std::ceil(std::min(length, scene_length + 2 * Grid::kCell) / Grid::kCell) + 1;
   }
 
   static double nonzero(double v, const std::string& what) {
@@ -349,6 +362,7 @@ class SceneReader {
   const Assets* assets_;
   std::vector<std::string>* warnings_;
   size_t object_index_ = 0;
+  double grid_cells_ = 0;
 };
 
 std::optional<SceneDef> load(const std::string& path, const Assets* assets, std::string& error,
@@ -380,13 +394,14 @@ std::optional<SceneDef> load(const std::string& path, const Assets* assets, std:
 
 std::optional<SceneDef> parse_scene_text(std::string_view text, const std::string& file_name, const Assets* assets,
                                          std::string& error, std::vector<std::string>* warnings) {
-  json map = json::parse(text, nullptr, false);
-  if (map.is_discarded()) {
-    error = file_name + ": is not valid JSON";
+  std::string why;
+  std::optional<json> map = parse_json_text(text, why);
+  if (!map) {
+    error = file_name + ": is not valid JSON: " + why;
     return std::nullopt;
   }
   try {
-    return SceneReader(file_name, assets, warnings).read(map);
+    return SceneReader(file_name, assets, warnings).read(*map);
   } catch (const Bad& b) {
     error = b.what;
   } catch (const std::exception& e) {  // a value of an unexpected JSON type deep inside
