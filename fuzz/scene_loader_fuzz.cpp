@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> warnings;
   auto def = parse_scene_text(text, "fuzz.tmj", &assets, error, &warnings);
   if (!def) {
-    if (error.rfind("fuzz.tmj", 0) != 0) __builtin_trap();  // every refusal names the file
+    // Every refusal names the file and is the loader's own, not the JSON library's.
+    if (error.rfind("fuzz.tmj", 0) != 0 || error.find("json.exception") != std::string::npos) __builtin_trap();
     if (verbose) std::fprintf(stderr, "refused: %s\n", error.c_str());
     return 0;
   }

@@ -131,7 +131,7 @@ class SceneReader {
 
   SceneDef read(const json& map) {
     if (!map.is_object()) throw Bad{file_ + ": not a Tiled map (the top level must be an object)"};
-    if (map.value("infinite", false)) throw Bad{file_ + ": infinite maps are not supported; give the map a fixed size"};
+    if (map.contains("infinite") && prop_bool(map["infinite"], file_ + ": the map's infinite")) throw Bad{file_ + ": infinite maps are not supported; give the map a fixed size"};
     SceneDef def;
     def.name = fs::path(file_).stem().string();
     double w = static_cast<double>(whole_positive(map, "width", file_)) * whole_positive(map, "tilewidth", file_);
@@ -264,7 +264,8 @@ class SceneReader {
     if (depth > kMaxLayerDepth) throw Bad{file_ + ": group layers are nested too deeply"};
     for (const json& layer : layers) {
       if (!layer.is_object()) throw Bad{file_ + ": a layer must be an object"};
-      std::string type = layer.value("type", "");
+      if (layer.contains("type") && !layer["type"].is_string()) throw Bad{file_ + ": a layer's type must be text"};
+      std::string type = layer.contains("type") ? layer["type"].get<std::string>() : "";
       if (type == "objectgroup") {
         if (!layer.contains("objects")) continue;
         const json& objects = layer["objects"];

@@ -2,6 +2,8 @@
 // is too big, endless or not a file is refused with a message.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -10,8 +12,12 @@
 namespace veldra {
 namespace {
 
+std::string temp_path(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("veldra_" + name + "_" + std::to_string(::getpid()) + ".txt")).string();
+}
+
 TEST(InputScriptReading, RefusesWhatCannotBeAScript) {
-  const std::string big = (std::filesystem::temp_directory_path() / "veldra_big_script.txt").string();
+  const std::string big = temp_path("big_script");
   {
     std::ofstream out(big, std::ios::binary);
     out << "1 right=1\n" << std::string(kMaxInputScriptBytes, '#');  // a comment one byte past the cap
@@ -35,7 +41,7 @@ TEST(InputScriptReading, RefusesWhatCannotBeAScript) {
 }
 
 TEST(InputScriptReading, AScriptUpToTheCapPlays) {
-  const std::string path = (std::filesystem::temp_directory_path() / "veldra_full_script.txt").string();
+  const std::string path = temp_path("full_script");
   {
     std::ofstream out(path, std::ios::binary);
     const std::string line = "1 right=1\n";

@@ -128,6 +128,8 @@ TEST_F(SceneFileTest, BadMapsGiveAMessageNamingTheFile) {
       {R"({"width": 4, "height": 4, "tilewidth": 16, "tileheight": 1e12})", "tileheight"},
       {R"({"width": 100000, "height": 4, "tilewidth": 16, "tileheight": 16})", "larger than"},
       {R"({"width": 4, "height": 4, "tilewidth": 16, "tileheight": 16, "infinite": true})", "infinite"},
+      {R"({"width": 4, "height": 4, "tilewidth": 16, "tileheight": 16, "infinite": "no"})", "infinite must be true or false"},
+      {"{" + head + R"(, "layers": [{"type": 3}]})", "a layer's type must be text"},
       {"{" + head + R"(, "layers": 3})", "layers must be a list"},
       {"{" + head + R"(, "layers": [{"type": "objectgroup", "objects": {}}]})", "objects must be a list"},
       {with_object(R"({"id": 7, "x": 1, "y": 2})"), "object 0 (id 7): has no object type"},
