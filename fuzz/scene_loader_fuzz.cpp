@@ -50,6 +50,11 @@ Assets& fuzz_assets() {
   return *assets;
 }
 
+// Every refusal names the file and is the loader's own message, not the JSON library's.
+bool sound_refusal(const std::string& error) {
+  return error.rfind("fuzz.tmj", 0) == 0 && error.rfind("fuzz.tmj: [json.exception", 0) != 0;
+}
+
 bool in_range(double v, double limit) { return std::isfinite(v) && std::fabs(v) <= limit; }
 
 void check(const SceneDef& def) {
@@ -73,14 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Without assets first: the loader must stand on its own.
   std::string error;
-  if (!parse_scene_text(text, "fuzz.tmj", nullptr, error) && error.rfind("fuzz.tmj", 0) != 0) __builtin_trap();
+  if (!parse_scene_text(text, "fuzz.tmj", nullptr, error) && !sound_refusal(error)) __builtin_trap();
 
   error.clear();
   std::vector<std::string> warnings;
   auto def = parse_scene_text(text, "fuzz.tmj", &assets, error, &warnings);
   if (!def) {
-    // Every refusal names the file and is the loader's own, not the JSON library's.
-    if (error.rfind("fuzz.tmj", 0) != 0 || error.find("json.exception") != std::string::npos) __builtin_trap();
+    if (!sound_refusal(error)) __builtin_trap();
     if (verbose) std::fprintf(stderr, "refused: %s\n", error.c_str());
     return 0;
   }

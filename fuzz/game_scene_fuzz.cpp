@@ -1,0 +1,66 @@
+// Fuzzes scenes that place the game's own objects: any bytes the scene loader
+// takes, read with every subsystem installed and the shipped assets loaded,
+// give a scene the game enters and plays for a while without fault, wherever
+// and however large the objects are. A scene named like a shipped one stands
+// in for it, start code and all, as a player's scene file does.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#include "app/subsystems.hpp"
+#include "assets/load_assets.hpp"
+#include "assets/scene_file.hpp"
+#include "engine/world.hpp"
+#include "platform/save_files.hpp"
+
+namespace {
+
+using namespace veldra;
+
+constexpr int kFrames = 30;
+
+// The game's assets; each input starts from the shipped scene library.
+Assets& game_assets() {
+  static std::unique_ptr<Assets> assets = [] {
+    auto a = std::make_unique<Assets>();
+    install_all(*a);
+    a->types.finalize();
+    std::vector<std::string> problems;
+    load_assets(*a, VELDRA_SOURCE_ASSETS, problems);
+    // Whatever a scene saves goes to a scratch folder, never the player's.
+    const auto saves = std::filesystem::temp_directory_path() / ("veldra_fuzz_saves_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(saves);
+    set_save_folder(saves.string());
+    return a;
+  }();
+  return *assets;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Assets& assets = game_assets();
+  static const SceneLibrary shipped = assets.scenes;
+  assets.scenes = shipped;
+  std::string error;
+  auto def = parse_scene_text(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.tmj", &assets, error);
+  if (!def) {
+    if (std::getenv("VELDRA_FUZZ_VERBOSE")) std::fprintf(stderr, "refused: %s\n", error.c_str());
+    return 0;
+  }
+  const std::string name = def->name;
+  assets.scenes.add(std::move(*def));
+  World world(assets);
+  if (!world.start_scene(name)) __builtin_trap();
+  for (int i = 0; i < kFrames; ++i) world.step();
+  if (std::getenv("VELDRA_FUZZ_VERBOSE"))
+    std::fprintf(stderr, "played %d frames; %zu instances\n", kFrames, world.instances().size());
+  return 0;
+}
