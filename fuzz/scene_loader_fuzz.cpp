@@ -1,6 +1,6 @@
 // Fuzzes the scene loader: any bytes must either be refused with a message
-// naming the file or give a scene whose values are in range, which a world
-// then enters and plays for a few frames without fault.
+// naming the file (in quotes) or give a scene whose values are in range,
+// which a world then enters and plays for a few frames without fault.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -52,7 +52,7 @@ Assets& fuzz_assets() {
 
 // Every refusal names the file and is the loader's own message, not the JSON library's.
 bool sound_refusal(const std::string& error) {
-  return error.rfind("fuzz.tmj", 0) == 0 && error.rfind("fuzz.tmj: [json.exception", 0) != 0;
+  return error.rfind("\"fuzz.tmj\"", 0) == 0 && error.rfind("\"fuzz.tmj\": [json.exception", 0) != 0;
 }
 
 bool in_range(double v, double limit) { return std::isfinite(v) && std::fabs(v) <= limit; }

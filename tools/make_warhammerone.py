@@ -3,7 +3,9 @@
 ground with a step, a jump-through platform with coins, a pit crossed by a
 moving platform, ledges, a climbing zone, a spring, a water basin with fish,
 a raft over a river and a walking turtle, with pickups of every kind and a few
-hazards. The stage has no checkpoint point, so it has no checkpoint flag: the
+hazards. Walkers keep watch on a floor above the steps (a small one, a
+ghost and a large one, each in its own pen of turn markers), and a dark
+creep hovers over the pit. The stage has no checkpoint point, so it has no checkpoint flag: the
 flag sets the game-wide checkpoint, and the next stage would then start at
 its own checkpoint.
 """
@@ -13,7 +15,7 @@ WIDTH, HEIGHT = 4000, 736
 GROUND = 608
 
 scene = Scene(WIDTH, HEIGHT)
-put, solid, coins = scene.put, scene.solid, scene.coins
+put, solid, coins, walker = scene.put, scene.solid, scene.coins, scene.walker
 
 RAFT_TOP, RAFT_W = GROUND - 8, 128
 
@@ -50,10 +52,33 @@ put("CONTINUEITEM", 840, GROUND - 16 - 24, 16, 16)
 put("POINTSHUNDREDITEM", 880, GROUND - 16 - 24, 16, 16)
 put("EXTRALIFEITEM", 920, GROUND - 16 - 24, 16, 16)
 
+# The watch floor above the steps, reached by a jump from the end of the
+# platform, with a scorpion and a ghost each in its own pen of turn markers.
+# A step below its end a big green brute paces a pen barely wider than
+# itself, so a warrior stepping off the floor drops onto it and, bouncing,
+# comes down on it again. Both floors are high enough that a warrior walking
+# the steps below passes under the walkers.
+WATCH_TOP, PEN_TOP = 400, 504
+put("MAINFLOOR", 540, WATCH_TOP, 280, 32)
+put("MAINFLOOR", 820, PEN_TOP, 80, 32)
+for kind, x in (("TURNRIGHTMARK", 540), ("TURNLEFTMARK", 672), ("TURNRIGHTMARK", 680), ("TURNLEFTMARK", 816)):
+    scene.marker(kind, x, WATCH_TOP)
+for kind, x in (("TURNRIGHTMARK", 820), ("TURNLEFTMARK", 872)):
+    scene.marker(kind, x, PEN_TOP)
+walker("SCORPIONBUG", "scorpionR", 600, WATCH_TOP)
+walker("SPOOKY", "spookyR", 740, WATCH_TOP)
+walker("FATGREENHELL", "largegreenhellL", 846, PEN_TOP)
+
 # The pit: a light platform goes to and fro between its turn markers.
 put("TURNRIGHTMARK", 1000, 520, 4, 64)
 put("TURNLEFTMARK", 1188, 520, 4, 64)
 put("HMOVLIGHTFLOOR", 1012, 560, 96, 16)
+# High over the pit, above any jump, a dark creep floats to and fro between
+# its own markers (it hovers with its lower edge at its y).
+CREEP_Y = 280
+scene.marker("TURNRIGHTMARK", 1000, CREEP_Y)
+scene.marker("TURNLEFTMARK", 1196, CREEP_Y)
+scene.floater("DARKCREEP", "darkcreepR", 1100, CREEP_Y)
 
 # Ledges, a climbing zone up to a high floor, and a spring.
 solid(1200, GROUND, 800, HEIGHT - GROUND)

@@ -7,6 +7,13 @@ spinner and a charged fence. Stairs climb to the high road (ground top 860),
 which runs with two pits and coin ledges to the checkpoint flag; the
 checkpoint itself is at (9420, 860), where the warrior stands on the road.
 Past it a charged fence guards a block before the last pit.
+
+Walkers: at the start a rider paces a floor above the path (galloping from
+its fortieth step until a marker slows it) and a gremlin stands on a ledge
+above it for 40 steps before it walks; on the high road a goat turns back at
+an enemy wall that a knight, sped up by the markers, walks through; and a
+ghastly floats the length of the stage above every marker, coming back in at
+the other edge. The recorded run walks under all of them.
 """
 from scene_writer import Scene
 
@@ -15,7 +22,21 @@ LOW = 896   # ground top of the castle approach
 HIGH = 860  # ground top of the high road; the checkpoint stands on it
 
 scene = Scene(WIDTH, HEIGHT)
-put, solid = scene.put, scene.solid
+put, solid, walker = scene.put, scene.solid, scene.walker
+
+# The walkers' floors stand at 736 (their pens' markers reach 32 px above the
+# floor) or 620 (24 px): the band between, from 622 to 702, is left free of
+# markers for the ghastly that floats the whole stage.
+PEN_TOP, LEDGE_TOP = 736, 620
+GHASTLY_BOTTOM = 702
+
+
+def pen(left, right, top, height, wall=None):
+    """Turn markers at both ends of a walkers' floor, and an enemy wall."""
+    scene.marker("TURNRIGHTMARK", left, top, height)
+    scene.marker("TURNLEFTMARK", right - 4, top, height)
+    if wall is not None:
+        scene.marker("ENEMYWALL", wall, top, height)
 
 
 def ground(x0, x1, top):
@@ -46,6 +67,18 @@ put("PLAYERDUMMY", 96 - 20, LOW - 64, 40, 64)
 put("HEALTHANDALL", 64, 0, 16, 16)
 put("MAINFLOOR", 320, 736, 192, 32)
 coins(352, 736, 4)
+# The rider's floor runs from the end wall to the coin platform, one pen with
+# it; the rider walks left at 6, gallops at 12 from its fortieth step and is
+# slowed at the end marker. Above them the gremlin's ledge.
+put("MAINFLOOR", 16, PEN_TOP, 304, 32)
+pen(16, 512, PEN_TOP, 32)
+walker("HORSEANDMAN", "draconanwarriorsL", 470, PEN_TOP)
+put("MAINFLOOR", 400, LEDGE_TOP, 220, 32)
+pen(400, 620, LEDGE_TOP, 24)
+walker("DESERTGREMLIN", "desertgremlinR", 424, LEDGE_TOP)
+# It sets off ahead of the warrior, slower, so the warrior overtakes it
+# walking, never in a jump.
+scene.floater("GHASTLY", "ghastlyR", 1000, GHASTLY_BOTTOM)
 solid(640, 608, 160, 32)
 put("ICESPIKE", 712, 640, 16, 32)
 solid(960, 624, 128, 32)
@@ -80,6 +113,12 @@ for i, top in enumerate((888, 880, 872, 864)):
 # --- the high road ---
 ground(4032, 5600, HIGH)
 coins(4200, HIGH, 6)
+# The goat turns back at the wall in the middle of the pen; the knight walks
+# through it, at 6 until the first marker and at 12 from then on.
+put("MAINFLOOR", 4100, PEN_TOP, 400, 32)
+pen(4100, 4500, PEN_TOP, 32, wall=4298)
+walker("GOATZ", "goatR", 4180, PEN_TOP)
+walker("HELLKNIGHT", "knightL", 4420, PEN_TOP)
 put("MAINFLOOR", 4600, 700, 192, 32)
 coins(4620, 700, 4)
 item("POINTSFIVEHUNDREDITEM", 4900, HIGH)

@@ -8,6 +8,35 @@ import os
 
 TILE = 32
 SCENES = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes")
+ART = os.path.join(os.path.dirname(__file__), "..", "assets", "art")
+
+
+def sprite_sizes(art_file):
+    """Size and origin of every sprite of a recipe file, following copy_of and
+    mirror_of (a mirror keeps the size; its origin is mirrored)."""
+    with open(os.path.join(ART, art_file)) as f:
+        recipes = {r["name"]: r for r in json.load(f)["sprites"]}
+
+    def resolve(name):
+        r = recipes[name]
+        if "mirror_of" in r:
+            (w, h), (ox, oy) = resolve(r["mirror_of"])
+            return (w, h), (w - ox, oy)
+        base = resolve(r["copy_of"]) if "copy_of" in r else ((16, 16), (0, 0))
+        return tuple(r.get("size", base[0])), tuple(r.get("origin", base[1]))
+
+    return {name: resolve(name) for name in recipes}
+
+
+_walker_art = None
+
+
+def walker_art():
+    """sprite_sizes() of the walkers' recipes, read once."""
+    global _walker_art
+    if _walker_art is None:
+        _walker_art = sprite_sizes("walkers.json")
+    return _walker_art
 
 
 class Scene:
@@ -21,6 +50,24 @@ class Scene:
 
     def solid(self, x, y, w, h):
         self.put("MAINFLOORSOLID", x, y, w, h)
+
+    def marker(self, kind, x, floor_top, height=64):
+        """A turn marker or enemy wall, 4 px wide, standing on a floor top (or
+        at a floater's height). Any height that reaches into the walkers' boxes
+        turns them; a short one leaves the air above free for floaters."""
+        self.put(kind, x, floor_top - height, 4, height)
+
+    def walker(self, kind, sprite, cx, floor_top):
+        """A walker centred on cx, standing 2 px into a floor whose top is
+        floor_top (as the floor-follow step holds it)."""
+        (w, h), _ = walker_art()[sprite]
+        self.put(kind, cx - w // 2, floor_top + 2 - h, w, h)
+
+    def floater(self, kind, sprite, cx, bottom):
+        """A floating walker centred on cx with the lower edge of its box at
+        `bottom`; it keeps that height wherever it goes."""
+        (w, h), _ = walker_art()[sprite]
+        self.put(kind, cx - w // 2, bottom - h, w, h)
 
     def coins(self, x, top, n, gap=40):
         """A row of n coins (16 px boxes) whose tops are at `top`."""

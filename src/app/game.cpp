@@ -5,6 +5,7 @@
 #include "app/subsystems.hpp"
 #include "assets/load_assets.hpp"
 #include "assets/scene_file.hpp"
+#include "engine/quote_text.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/save_files.hpp"
 
@@ -23,7 +24,7 @@ std::string find_assets_dir(const char* argv0) {
 }
 
 std::unique_ptr<Game> make_game(const Options& options, const std::string& assets_dir, std::string& error,
-                                void (*extra_install)(Assets&)) {
+                                void (*extra_install)(Assets&), const PngDecoder& decode_png) {
   auto game = std::make_unique<Game>();
   game->assets_dir = assets_dir;
   game->data_dir = options.data_dir;
@@ -35,13 +36,15 @@ std::unique_ptr<Game> make_game(const Options& options, const std::string& asset
     error = e.what();
     return nullptr;
   }
-  load_assets(game->assets, assets_dir, game->problems);
+  game->kit.set_png_decoder(decode_png);
+  load_assets(game->assets, assets_dir, game->problems, &game->kit);
   game->world = std::make_unique<World>(game->assets, options.seed);
   set_save_folder(save_folder_in(data_folder(options)));
   return game;
 }
 
-bool enter_start_scene(Game& game, const Options& options, std::string& error) {
+bool enter_start_scene(Game& game, const Options& options, std::string& error,
+                       const std::function<void(World&)>& before_scene_start) {
   World& w = *game.world;
   std::string name = options.scene;
   if (!options.scene_file.empty()) {
@@ -60,8 +63,8 @@ bool enter_start_scene(Game& game, const Options& options, std::string& error) {
     else if (!game.assets.scenes.order().empty())
       name = game.assets.scenes.order().front();
   }
-  if (name.empty() || !w.start_scene(name)) {
-    error = name.empty() ? "there is no scene to start in" : "there is no scene called " + name;
+  if (name.empty() || !w.start_scene(name, before_scene_start)) {
+    error = name.empty() ? "there is no scene to start in" : "there is no scene called " + quote_text(name);
     return false;
   }
   return true;

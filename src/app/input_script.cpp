@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/quote_text.hpp"
+
 namespace veldra {
 
 namespace {
@@ -50,7 +52,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       frame = std::stoll(word, &used);
       if (used != word.size() || frame < 0) throw 0;
     } catch (...) {
-      error = "input script line " + std::to_string(number) + ": \"" + word + "\" is not a frame number";
+      error = "input script line " + std::to_string(number) + ": " + quote_text(word) + " is not a frame number";
       return std::nullopt;
     }
     bool any = false;
@@ -58,7 +60,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       auto eq = word.find('=');
       std::string control = word.substr(0, eq), value = eq == std::string::npos ? "" : word.substr(eq + 1);
       if (eq == std::string::npos || (value != "0" && value != "1") || !known_control(control)) {
-        error = "input script line " + std::to_string(number) + ": \"" + word + "\" is not CONTROL=0 or CONTROL=1";
+        error = "input script line " + std::to_string(number) + ": " + quote_text(word) + " is not CONTROL=0 or CONTROL=1";
         return std::nullopt;
       }
       script.changes_.emplace(frame, ScriptChange{control, value == "1"});
@@ -75,7 +77,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
   std::ifstream in(path);
   if (!in) {
-    error = "cannot read input script " + path;
+    error = "cannot read input script " + quote_text(path);
     return std::nullopt;
   }
   // Read in pieces up to the cap, so a pipe still works and an endless file stops.
@@ -84,12 +86,12 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
   while (in.read(piece, sizeof piece) || in.gcount() > 0) {
     text.append(piece, static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxInputScriptBytes) {
-      error = "input script " + path + " is larger than " + std::to_string(kMaxInputScriptBytes / (1024 * 1024)) + " MB";
+      error = "input script " + quote_text(path) + " is larger than " + std::to_string(kMaxInputScriptBytes / (1024 * 1024)) + " MB";
       return std::nullopt;
     }
   }
   if (in.bad()) {
-    error = "cannot read input script " + path;
+    error = "cannot read input script " + quote_text(path);
     return std::nullopt;
   }
   return parse(text, error);

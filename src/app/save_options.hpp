@@ -7,7 +7,8 @@ namespace veldra {
 // Loads --load FILE before the first frame; a failure is reported on stderr
 // and the game starts normally.
 void apply_load_option(Game& game, const Options& options);
-// After each frame: writes the saves --save-at asks for at this frame.
-void save_after_frame(Game& game, const Options& options);
+// After each frame: writes the saves --save-at asks for at this frame; false
+// when one of them could not be written (said on stderr, the run goes on).
+bool save_after_frame(Game& game, const Options& options);
 
 }  // namespace veldra

@@ -1,8 +1,9 @@
 #include "app/state_dump.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/save_files.hpp"
 
 namespace veldra {
 
@@ -56,18 +57,10 @@ std::string dump_state(World& w) {
 }
 
 bool write_state_dump(World& world, const std::string& path, std::string& error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = "cannot write the state dump to " + path;
-    return false;
-  }
-  out << dump_state(world) << "\n";
-  out.close();
-  if (!out) {
-    error = "writing the state dump to " + path + " failed";
-    return false;
-  }
-  return true;
+  std::string why;
+  if (write_file_atomically(path, dump_state(world) + "\n", why)) return true;
+  error = "cannot write the state dump: " + why;
+  return false;
 }
 
 }  // namespace veldra

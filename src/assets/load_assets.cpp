@@ -12,6 +12,7 @@
 
 #include "assets/scene_file.hpp"
 #include "assets/sprite_kit.hpp"
+#include "engine/quote_text.hpp"
 
 namespace veldra {
 
@@ -92,7 +93,7 @@ void load_timeline_times(TimelineTable& timelines, const std::string& text, cons
       double t = 0;
       auto res = std::from_chars(word.data(), word.data() + word.size(), t);
       if (res.ec != std::errc() || res.ptr != word.data() + word.size() || !std::isfinite(t) || t < 0 || t > 1e7) {
-        problems.push_back(source + " line " + std::to_string(line_no) + ": '" + word + "' is not a time in steps");
+        problems.push_back(source + " line " + std::to_string(line_no) + ": " + quote_text(word, '\'') + " is not a time in steps");
         ok = false;
         break;
       }
@@ -101,7 +102,7 @@ void load_timeline_times(TimelineTable& timelines, const std::string& text, cons
     if (!ok) continue;
     int index = timelines.index_of(name);
     if (index < 0) {
-      problems.push_back(source + " line " + std::to_string(line_no) + ": no timeline is called " + name);
+      problems.push_back(source + " line " + std::to_string(line_no) + ": no timeline is called " + quote_text(name));
       continue;
     }
     size_t have = timelines.get(index)->moments.size();
@@ -131,7 +132,7 @@ void load_paths(PathTable& paths, const std::string& json_text, const std::strin
         throw std::runtime_error("needs a name");
       PathDef def;
       def.name = p["name"].get<std::string>();
-      where += " (" + def.name + ")";
+      where += " (" + quote_text(def.name) + ")";
       if (p.contains("closed")) {
         if (!p["closed"].is_boolean()) throw std::runtime_error("closed must be true or false");
         def.closed = p["closed"].get<bool>();
@@ -196,8 +197,8 @@ void load_assets(Assets& assets, const std::string& assets_dir, std::vector<std:
       continue;
     }
     if (const SceneDef* same = assets.scenes.find(def->name))
-      problems.push_back("scenes/" + file.filename().string() + ": scene " + def->name + " is also in " + same->file +
-                         "; this one is used");
+      problems.push_back(quote_text("scenes/" + file.filename().string()) + ": scene " + quote_text(def->name) +
+                         " is also in " + quote_text(same->file) + "; this one is used");
     assets.scenes.add(std::move(*def));
   }
 
@@ -211,14 +212,14 @@ void load_assets(Assets& assets, const std::string& assets_dir, std::vector<std:
     // Scenes with a file but no place in the order go at the end, so none is lost.
     std::set<std::string> listed(names.begin(), names.end());
     for (const auto& name : assets.scenes.order())
-      if (!listed.count(name)) problems.push_back("scenes/order.txt: scene " + name + " is not listed; it goes after the others");
+      if (!listed.count(name)) problems.push_back("scenes/order.txt: scene " + quote_text(name) + " is not listed; it goes after the others");
     assets.scenes.set_order(std::move(names));
   } else {
     problems.push_back("scenes/order.txt: missing or unreadable; scenes keep the order they were read in");
   }
 
   for (const fs::path& file : files_with(root / "timelines", ".txt")) {
-    std::string source = "timelines/" + file.filename().string();
+    std::string source = quote_text("timelines/" + file.filename().string());
     if (!read_text(file, text)) {
       problems.push_back(source + ": cannot be read");
       continue;
@@ -227,7 +228,7 @@ void load_assets(Assets& assets, const std::string& assets_dir, std::vector<std:
   }
 
   for (const fs::path& file : files_with(root / "paths", ".json")) {
-    std::string source = "paths/" + file.filename().string();
+    std::string source = quote_text("paths/" + file.filename().string());
     if (!read_text(file, text)) {
       problems.push_back(source + ": cannot be read");
       continue;

@@ -10,6 +10,7 @@
 
 #include "engine/grid.hpp"
 #include "engine/json_text.hpp"
+#include "engine/quote_text.hpp"
 #include "engine/world.hpp"
 
 namespace veldra {
@@ -126,14 +127,15 @@ int whole_positive(const json& map, const char* key, const std::string& file) {
 
 class SceneReader {
  public:
+  // `file` names the scene (its stem) and, quoted, begins every message.
   SceneReader(const std::string& file, const Assets* assets, std::vector<std::string>* warnings)
-      : file_(file), assets_(assets), warnings_(warnings) {}
+      : file_(quote_text(file)), name_(fs::path(file).stem().string()), assets_(assets), warnings_(warnings) {}
 
   SceneDef read(const json& map) {
     if (!map.is_object()) throw Bad{file_ + ": not a Tiled map (the top level must be an object)"};
     if (map.contains("infinite") && prop_bool(map["infinite"], file_ + ": the map's infinite")) throw Bad{file_ + ": infinite maps are not supported; give the map a fixed size"};
     SceneDef def;
-    def.name = fs::path(file_).stem().string();
+    def.name = name_;
     double w = static_cast<double>(whole_positive(map, "width", file_)) * whole_positive(map, "tilewidth", file_);
     double h = static_cast<double>(whole_positive(map, "height", file_)) * whole_positive(map, "tileheight", file_);
     if (w > kMaxSceneSide || h > kMaxSceneSide)
@@ -167,7 +169,7 @@ class SceneReader {
     std::array<bool, kViewCount> view_shown{};
     std::array<bool, kViewCount> view_visible_set{};
     for (auto& [name, value] : properties(map, file_)) {
-      std::string what = file_ + ": map property " + name;
+      std::string what = file_ + ": map property " + quote_text(name);
       if (name == "name") {
         def.name = prop_text(value);
         if (def.name.empty()) throw Bad{what + " must not be empty"};
@@ -188,7 +190,7 @@ class SceneReader {
           std::string type = prop_text(value);
           v.follow = value.is_number() ? static_cast<int>(prop_number(value, what)) : type_number(type);
           if (assets_ && !type_exists(v.follow)) {
-            warn(what + ": no object type is called " + type);
+            warn(what + ": no object type is called " + quote_text(type));
             v.follow = kNoType;
           }
         } else if (key == "visible") {
@@ -206,7 +208,7 @@ class SceneReader {
         else if (key == "vborder") v.vborder = prop_number(value, what);
         else if (key == "hspeed") v.hspeed = prop_number(value, what);
         else if (key == "vspeed") v.vspeed = prop_number(value, what);
-        else throw Bad{what + ": views have no setting " + key};
+        else throw Bad{what + ": views have no setting " + quote_text(key)};
       } else if (int b; background_property(name, b)) {
         read_background(def.backgrounds[static_cast<size_t>(b)], name.substr(name.find('_') + 1), value, what);
       } else {
@@ -256,7 +258,7 @@ class SceneReader {
     else if (key == "yscale") l.yscale = prop_number(value, what, 10000);
     else if (key == "blend") l.blend = prop_color(value, what);
     else if (key == "alpha") l.alpha = std::clamp(prop_number(value, what, 1), 0.0, 1.0);
-    else throw Bad{what + ": background layers have no setting " + key};
+    else throw Bad{what + ": background layers have no setting " + quote_text(key)};
   }
 
   void read_layers(const json& layers, SceneDef& def, int depth) {
@@ -282,7 +284,8 @@ class SceneReader {
     size_t index = object_index_++;
     std::string where = file_ + " object " + std::to_string(index);
     if (!o.is_object()) throw Bad{where + ": must be an object"};
-    std::string id = o.contains("id") ? prop_text(o["id"]) : std::to_string(index);
+    // Tiled numbers its objects; any other id is outside text.
+    std::string id = !o.contains("id") ? std::to_string(index) : o["id"].is_number() ? prop_text(o["id"]) : quote_text(prop_text(o["id"]));
     where = file_ + " object " + std::to_string(index) + " (id " + id + ")";
     if (def.instances.size() >= kMaxSceneObjects)
       throw Bad{file_ + ": more than " + std::to_string(kMaxSceneObjects) + " objects"};
@@ -296,7 +299,7 @@ class SceneReader {
       }
     if (type.empty()) throw Bad{where + ": has no object type (set its class/type to a type name)"};
     p.type = type;
-    p.source = fs::path(file_).filename().string() + " object " + id;
+    p.source = file_ + " object " + id;
 
     auto coord = [&](const char* key, bool required) -> double {
       if (!o.contains(key)) {
@@ -318,7 +321,7 @@ class SceneReader {
     p.yscale = (h > 0 && sh > 0) ? h / sh : 1;
 
     for (auto& [name, value] : properties(o, where)) {
-      std::string what = where + ": property " + name;
+      std::string what = where + ": property " + quote_text(name);
       if (name == "blend") p.blend = prop_color(value, what);
       else if (name == "alpha") p.alpha = std::clamp(prop_number(value, what, 1), 0.0, 1.0);
       else if (name == "xscale") p.xscale = nonzero(prop_number(value, what, 10000), what);
@@ -359,7 +362,8 @@ class SceneReader {
     ox = s.xorigin, oy = s.yorigin, w = s.width, h = s.height;
   }
 
-  std::string file_;
+  std::string file_;  // as messages show it
+  std::string name_;
   const Assets* assets_;
   std::vector<std::string>* warnings_;
   size_t object_index_ = 0;
@@ -369,10 +373,10 @@ class SceneReader {
 std::optional<SceneDef> load(const std::string& path, const Assets* assets, std::string& error,
                              std::vector<std::string>* warnings) {
   std::error_code ec;
-  std::string file = fs::path(path).filename().string();
+  const std::string name = fs::path(path).filename().string(), file = quote_text(name);
   auto size = fs::file_size(path, ec);
   if (ec || !fs::is_regular_file(path, ec)) {
-    error = file + ": cannot be read (" + path + ")";
+    error = file + ": cannot be read (" + quote_text(path) + ")";
     return std::nullopt;
   }
   if (size > kMaxSceneFileBytes) {
@@ -383,10 +387,10 @@ std::optional<SceneDef> load(const std::string& path, const Assets* assets, std:
   std::stringstream text;
   text << in.rdbuf();
   if (!in) {
-    error = file + ": cannot be read (" + path + ")";
+    error = file + ": cannot be read (" + quote_text(path) + ")";
     return std::nullopt;
   }
-  auto def = parse_scene_text(text.str(), file, assets, error, warnings);
+  auto def = parse_scene_text(text.str(), name, assets, error, warnings);
   if (def) def->file = path;
   return def;
 }
@@ -398,7 +402,7 @@ std::optional<SceneDef> parse_scene_text(std::string_view text, const std::strin
   std::string why;
   std::optional<json> map = parse_json_text(text, why);
   if (!map) {
-    error = file_name + ": is not valid JSON: " + why;
+    error = quote_text(file_name) + ": is not valid JSON: " + why;
     return std::nullopt;
   }
   try {
@@ -406,7 +410,7 @@ std::optional<SceneDef> parse_scene_text(std::string_view text, const std::strin
   } catch (const Bad& b) {
     error = b.what;
   } catch (const std::exception& e) {  // a value of an unexpected JSON type deep inside
-    error = file_name + ": " + e.what();
+    error = quote_text(file_name) + ": " + e.what();
   }
   return std::nullopt;
 }

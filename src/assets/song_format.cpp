@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/quote_text.hpp"
+
 namespace veldra {
 
 const SongInstrument* Song::instrument(std::string_view instrument_name) const {
@@ -81,8 +83,8 @@ class SongParser {
     if (key == "variant") return variant_line(words);
     if (key == "mute") return mute_line(words);
     if (key != "tempo" && key != "volume" && key != "transpose" && key != "bars" && key != "beats")
-      return fail("unknown line '" + key + "'");
-    if (words.size() != 2) return fail("'" + key + "' takes one value");
+      return fail("unknown line " + quote_text(key, '\''));
+    if (words.size() != 2) return fail(quote_text(key, '\'') + " takes one value");
     auto value = to_number(words[1]);
     auto whole = [&](int min, int max, int& target) {
       if (!value || *value != std::floor(*value) || *value < min || *value > max)
@@ -136,12 +138,12 @@ class SongParser {
     if (words.size() < 3) return fail("inst: expected a name, a wave and fields");
     SongInstrument inst;
     inst.name = words[1];
-    if (!is_instrument_name(inst.name)) return fail("inst: the name '" + inst.name + "' must be a lower-case word");
+    if (!is_instrument_name(inst.name)) return fail("inst: the name " + quote_text(inst.name, '\'') + " must be a lower-case word");
     if (auto problem = set_voice_field(inst.voice, "wave", FieldValue{std::nullopt, words[2]}))
       return fail("inst " + inst.name + ": " + *problem);
     for (size_t i = 3; i < words.size(); ++i) {
       auto equals = words[i].find('=');
-      if (equals == std::string::npos || equals == 0) return fail("inst " + inst.name + ": expected key=value, got '" + words[i] + "'");
+      if (equals == std::string::npos || equals == 0) return fail("inst " + inst.name + ": expected key=value, got " + quote_text(words[i], '\''));
       std::string key = words[i].substr(0, equals), text = words[i].substr(equals + 1);
       FieldValue value;
       if (auto number = to_number(text)) value.number = number;
@@ -151,7 +153,7 @@ class SongParser {
         double min = is_gate ? 0.05 : -48, max = is_gate ? 1 : 48;
         if (!value.number || *value.number < min || *value.number > max) {
           std::ostringstream what;
-          what << "inst " << inst.name << ": field '" << key << "': expected a number from " << min << " to " << max;
+          what << "inst " << inst.name << ": field " << quote_text(key, '\'') << ": expected a number from " << min << " to " << max;
           return fail(what.str());
         }
         (is_gate ? inst.gate : inst.bend) = *value.number;
@@ -174,7 +176,7 @@ class SongParser {
   bool variant_line(const std::vector<std::string>& words) {
     if (words.size() != 2 || !is_song_name(words[1])) return fail("variant: expected one song name (letters, digits, _)");
     for (const auto& song : songs_)
-      if (song.name == words[1]) return fail("variant: the name '" + words[1] + "' is taken");
+      if (song.name == words[1]) return fail("variant: the name " + quote_text(words[1], '\'') + " is taken");
     if (!finish_song(songs_.back())) return false;
     Song copy = songs_.front();
     copy.name = words[1];
@@ -192,17 +194,17 @@ class SongParser {
         voices.erase(it);
         return true;
       }
-    return fail("mute: no voice '" + words[1] + "'");
+    return fail("mute: no voice " + quote_text(words[1], '\''));
   }
 
   bool voice_line(const std::string& label, std::string_view notes) {
     std::string name = label, instrument = label;
     if (auto open = label.find('('); open != std::string::npos) {
-      if (label.back() != ')' || open == 0) return fail("voice '" + label + "': write name or name(instrument)");
+      if (label.back() != ')' || open == 0) return fail("voice " + quote_text(label, '\'') + ": write name or name(instrument)");
       name = label.substr(0, open);
       instrument = label.substr(open + 1, label.size() - open - 2);
     }
-    if (!is_instrument_name(name)) return fail("voice '" + name + "': the name must be a lower-case word");
+    if (!is_instrument_name(name)) return fail("voice " + quote_text(name, '\'') + ": the name must be a lower-case word");
     Song& song = songs_.back();
     SongVoice* voice = nullptr;
     for (auto& existing : song.voices)
@@ -248,7 +250,7 @@ class SongParser {
         if (at < tokens.size() && tokens[at].size() > 1 && tokens[at][0] == 'x') {
           auto count = to_number(tokens[at].substr(1));
           if (!count || *count != std::floor(*count) || *count < 1 || *count > 64)
-            return fail("voice " + voice + ": repeat '" + tokens[at] + "': expected x1 to x64");
+            return fail("voice " + voice + ": repeat " + quote_text(tokens[at], '\'') + ": expected x1 to x64");
           times = int(*count);
           ++at;
         }
@@ -276,7 +278,7 @@ class SongParser {
   bool note(const std::string& token, Item& item, const std::string& voice) {
     size_t cut = token.find_first_of("/.*");
     std::string body = token.substr(0, cut);
-    auto bad = [&](const std::string& why) { return fail("voice " + voice + ": note '" + token + "': " + why); };
+    auto bad = [&](const std::string& why) { return fail("voice " + voice + ": note " + quote_text(token, '\'') + ": " + why); };
     if (cut != std::string::npos) {
       std::string length = token.substr(cut);
       double beats = default_beats_;
@@ -314,7 +316,7 @@ class SongParser {
         size_t plus = body.find('+', from);
         std::string pitch = body.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
         auto midi = note_midi(pitch);
-        if (!midi) return bad("'" + pitch + "' is not a pitch (like C4, F#3, Bb2), r, _ or an instrument");
+        if (!midi) return bad(quote_text(pitch, '\'') + " is not a pitch (like C4, F#3, Bb2), r, _ or an instrument");
         item.midi.push_back(*midi);
         if (plus == std::string::npos) break;
         from = plus + 1;
@@ -384,9 +386,9 @@ class SongParser {
       for (const auto& note : voice.notes) {
         const SongInstrument* inst = song.instrument(note.instrument);
         if (!inst) {
-          if (note.midi.empty()) return fail_song(song, "voice " + voice.name + ": no instrument '" + note.instrument + "'");
-          return fail_song(song, "voice " + voice.name + ": its notes need an instrument '" + note.instrument +
-                                     "' (or write " + voice.name + "(instrument):)");
+          if (note.midi.empty()) return fail_song(song, "voice " + voice.name + ": no instrument " + quote_text(note.instrument, '\''));
+          return fail_song(song, "voice " + voice.name + ": its notes need an instrument " + quote_text(note.instrument, '\'') +
+                                     " (or write " + voice.name + "(instrument):)");
         }
         if (note.midi.empty() && inst->voice.wave != Wave::Noise && inst->voice.pitch <= 0)
           return fail_song(song, "inst " + inst->name + ": field 'pitch': a hit on a tonal wave needs a pitch");

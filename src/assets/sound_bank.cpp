@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "assets/song_render.hpp"
+#include "engine/quote_text.hpp"
 
 namespace veldra {
 namespace {
@@ -69,7 +70,7 @@ void SoundBank::load_folder(const std::string& folder, std::vector<std::string>&
     }
     if (extension != ".json" && extension != ".song" && extension != ".wav" && extension != ".ogg") continue;
     if (!is_sound_name(name)) {
-      problems.push_back(file.string() + ": the file name is not a sound name (letters, digits and _ only)");
+      problems.push_back(quote_text(file.string()) + ": the file name is not a sound name (letters, digits and _ only)");
       continue;
     }
     if (extension == ".json") read_recipe(file.string(), name, problems);
@@ -140,11 +141,11 @@ void SoundBank::read_numbers(const std::string& path, std::vector<std::string>& 
     }
     if (number_text.empty() || number_text.size() > 4 ||
         number_text.find_first_not_of("0123456789") != std::string::npos) {
-      problems.push_back(where + "'" + number_text + "' is not a sound number (0 to 9999)");
+      problems.push_back(where + quote_text(number_text, '\'') + " is not a sound number (0 to 9999)");
       continue;
     }
     if (!has(name)) {
-      problems.push_back(where + "no sound is named " + name);
+      problems.push_back(where + "no sound is named " + quote_text(name));
       continue;
     }
     int number = std::stoi(number_text);

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/quote_text.hpp"
+
 namespace veldra {
 namespace {
 
@@ -60,7 +62,7 @@ std::string choices(const NameOf (&table)[N]) {
 }
 
 std::string field_error(std::string_view key, std::string_view what) {
-  return "field '" + std::string(key) + "': " + std::string(what);
+  return "field " + quote_text(key, '\'') + ": " + std::string(what);
 }
 
 std::string range_text(double min, double max) {

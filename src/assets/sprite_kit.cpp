@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "assets/png_header.hpp"
 #include "assets/sprite_recipe.hpp"
 #include "assets/sprite_recipe_json.hpp"
+#include "engine/quote_text.hpp"
 
 namespace veldra {
 
@@ -38,7 +41,7 @@ void check_colours(const SpriteRecipe& r, std::vector<std::string>& problems) {
   for (const FramePose& p : r.poses)
     for (const Shape& s : p.extra) check(s.color), check(s.color2);
   check(r.outline);
-  for (const std::string& c : missing) problems.push_back(r.source + ": sprite " + r.name + ": unknown colour '" + c + "'");
+  for (const std::string& c : missing) problems.push_back(r.source + ": sprite " + quote_text(r.name) + ": unknown colour " + quote_text(c, '\''));
 }
 
 }  // namespace
@@ -87,7 +90,8 @@ struct SpriteKit::Impl {
       if (s.contains("palette") && s["palette"].is_object()) pal.update(s["palette"]);
       if (!pal.empty()) merged["palette"] = pal;
       if (auto it = raw.find(name); it != raw.end())
-        problems.push_back(source + ": sprite " + name + " is also defined in " + it->second.source + "; this one is used");
+        problems.push_back(source + ": sprite " + quote_text(name) + " is also defined in " + it->second.source +
+                           "; this one is used");
       raw[name] = RawSprite{std::move(merged), source};
     }
   }
@@ -96,7 +100,7 @@ struct SpriteKit::Impl {
   bool flatten(const std::string& name, json& out, std::string& error, int depth = 0) const {
     auto it = raw.find(name);
     if (it == raw.end()) {
-      error = "copy_of names an unknown sprite " + name;
+      error = "copy_of names an unknown sprite " + quote_text(name);
       return false;
     }
     const json& own = it->second.j;
@@ -135,7 +139,7 @@ struct SpriteKit::Impl {
       std::string error;
       SpriteRecipe recipe;
       if (!flatten(name, flat, error) || !parse_sprite_recipe(flat, r.source, recipe, error)) {
-        problems.push_back(r.source + ": sprite " + name + ": " + error);
+        problems.push_back(r.source + ": sprite " + quote_text(name) + ": " + error);
         continue;
       }
       if (recipe.mirror_of.empty()) check_colours(recipe, problems);
@@ -146,7 +150,7 @@ struct SpriteKit::Impl {
     for (const auto& [name, r] : recipes) {
       const SpriteRecipe* base = drawn(name);
       if (!base) {
-        problems.push_back(r.source + ": sprite " + name + ": mirror_of names an unknown sprite or loops");
+        problems.push_back(r.source + ": sprite " + quote_text(name) + ": mirror_of names an unknown sprite or loops");
         broken.push_back(name);
       }
     }
@@ -197,6 +201,11 @@ struct SpriteKit::Impl {
     return true;
   }
 
+  // Every PNG override is checked before it is decoded: its size comes from
+  // its header, so a small file that declares a huge picture costs nothing.
+  // A refused file is told once, with its reason, and the recipe stays.
+  // A new sprite whose pixels will not decode keeps the size its header
+  // gave, so the table is the same with and without a decoder.
   void load_pngs(const fs::path& dir, std::vector<std::string>& problems) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
@@ -205,30 +214,56 @@ struct SpriteKit::Impl {
       std::string name = entry.path().stem().string();
       if (!name.empty()) png_paths[name] = entry.path().string();
     }
-    if (!decoder) return;
     for (const auto& [name, path] : png_paths) {
-      SpriteImage img;
-      int w = 0, h = 0;
-      if (!decoder(path, w, h, img.rgba) || w <= 0 || h <= 0 || img.rgba.size() != static_cast<size_t>(w) * h) {
-        problems.push_back("art/png/" + name + ".png: cannot be read as a picture");
-        continue;
-      }
-      img.name = name;
-      SpriteInfo meta;
-      if (info(name, meta)) {
-        if (w != meta.width * meta.frames || h != meta.height) {
-          problems.push_back("art/png/" + name + ".png: is " + std::to_string(w) + " x " + std::to_string(h) +
-                             " but the sprite needs " + std::to_string(meta.width * meta.frames) + " x " +
-                             std::to_string(meta.height) + " (its frames side by side); the recipe is kept");
-          continue;
-        }
-        img.width = meta.width, img.height = meta.height, img.frames = meta.frames;
-        img.xorigin = meta.xorigin, img.yorigin = meta.yorigin;
-      } else {
-        img.width = w, img.height = h, img.frames = 1;
-      }
-      png_images[name] = std::move(img);
+      std::string why;
+      auto img = checked_png(name, path, why);
+      if (!why.empty())
+        problems.push_back(quote_text("art/png/" + name + ".png") + ": " + why + "; " +
+                           (recipes.count(name) ? "the recipe is kept"
+                            : img               ? "the sprite keeps its size but has no picture"
+                                                : "the sprite is left out"));
+      if (img) png_images[name] = std::move(*img);
     }
+  }
+
+  std::optional<SpriteImage> checked_png(const std::string& name, const std::string& path, std::string& why) const {
+    auto refuse = [&](std::string reason) {
+      why = std::move(reason);
+      return std::optional<SpriteImage>();
+    };
+    std::error_code ec;
+    const std::uintmax_t bytes = fs::file_size(path, ec);
+    if (ec) return refuse("cannot be read");
+    if (bytes > kMaxArtFileBytes) return refuse("is larger than 16 MB");
+    const auto declared = png_file_size(path, why);
+    if (!declared) return std::nullopt;
+    const std::string size_text = std::to_string(declared->width) + " x " + std::to_string(declared->height);
+    if (declared->width > kMaxSpriteSide || declared->height > kMaxSpriteSide)
+      return refuse("declares " + size_text + " pixels; art is at most " + std::to_string(kMaxSpriteSide) + " on a side");
+    SpriteImage img;
+    img.name = name;
+    const int w = static_cast<int>(declared->width), h = static_cast<int>(declared->height);
+    SpriteInfo meta;
+    if (info(name, meta)) {
+      if (w != meta.width * meta.frames || h != meta.height)
+        return refuse("is " + size_text + " but the sprite needs " + std::to_string(meta.width * meta.frames) + " x " +
+                      std::to_string(meta.height) + " (its frames side by side)");
+      img.width = meta.width, img.height = meta.height, img.frames = meta.frames;
+      img.xorigin = meta.xorigin, img.yorigin = meta.yorigin;
+    } else {
+      img.width = w, img.height = h, img.frames = 1;
+    }
+    // Without a decoder (headless runs) the sizes alone enter the sprite table.
+    if (!decoder) return img;
+    int dw = 0, dh = 0;
+    if (!decoder(path, dw, dh, img.rgba) || img.rgba.size() != static_cast<size_t>(dw) * static_cast<size_t>(dh))
+      why = "cannot be decoded (a damaged or cut-short picture)";
+    else if (dw != w || dh != h)
+      why = "decodes to another size than its header declares";
+    if (why.empty()) return img;
+    if (recipes.count(name)) return std::nullopt;
+    img.rgba.clear();
+    return img;
   }
 };
 
@@ -257,7 +292,7 @@ void SpriteKit::load(const std::string& art_dir, std::vector<std::string>& probl
     if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    std::string source = "art/" + file.filename().string();
+    std::string source = quote_text("art/" + file.filename().string());
     if (fs::file_size(file, ec) > kMaxArtFileBytes || ec) {
       problems.push_back(source + ": too large or unreadable");
       continue;
@@ -298,7 +333,7 @@ void SpriteKit::fill_table(SpriteTable& table) const {
 }
 
 const SpriteImage* SpriteKit::image(std::string_view name) const {
-  if (auto p = impl_->png_images.find(name); p != impl_->png_images.end()) return &p->second;
+  if (auto p = impl_->png_images.find(name); p != impl_->png_images.end() && !p->second.rgba.empty()) return &p->second;
   if (auto c = impl_->cache.find(name); c != impl_->cache.end()) return &c->second;
   int flips = 0;
   const SpriteRecipe* r = impl_->drawn(name, &flips);

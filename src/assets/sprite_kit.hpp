@@ -1,8 +1,10 @@
 #pragma once
 // The sprite kit: sprite recipes (JSON files in assets/art/) rendered to
-// RGBA pixels in plain C++, plus the metadata the engine needs. The SDL
-// layer turns the images into textures; PNG overrides in assets/art/png/
-// are decoded by the SDL layer and replace a recipe's pixels.
+// RGBA pixels in plain C++, plus the metadata the engine needs. The game
+// builds one kit and the SDL layer turns its images into textures, so what
+// is drawn always has the sizes the engine collides with. PNG overrides in
+// assets/art/png/ replace a recipe's pixels, decoded by the decoder the SDL
+// layer provides; without one their sizes alone are read.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,6 +41,9 @@ class SpriteKit {
 
   // With a decoder set before load(), PNG overrides replace the recipe's
   // pixels (a strip of the recipe's frames, or one frame for a new sprite).
+  // Each override is checked from its header first (size, at most
+  // kMaxSpriteSide on a side, the recipe's strip size) and only then decoded;
+  // a refused one is a message naming the file and why.
   void set_png_decoder(PngDecoder decoder);
   // Reads every recipe file (*.json) in art_dir; a bad file or sprite is a
   // message naming it, the other sprites still load. Also notes which
@@ -54,7 +59,7 @@ class SpriteKit {
   const SpriteImage* image(std::string_view name) const;
   // A magenta box for a sprite with no recipe (16 x 16, or the table's size).
   const SpriteImage& placeholder(std::string_view name, int width = 16, int height = 16);
-  // Names that have art_dir/png/<name>.png; the SDL layer decodes them.
+  // Names that have art_dir/png/<name>.png, taken or refused.
   std::vector<std::string> png_overrides() const;
   std::string png_path(std::string_view name) const;  // "" when none
 

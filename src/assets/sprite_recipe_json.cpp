@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/quote_text.hpp"
+
 namespace veldra {
 
 namespace {
@@ -150,7 +152,7 @@ bool parse_sprite_recipe(const json& j, const std::string& source, SpriteRecipe&
       for (auto& [key, value] : j["palette"].items()) {
         uint32_t c;
         if (!value.is_string() || !parse_hex_color(value.get<std::string>(), c))
-          throw Fail{"palette colour '" + key + "' must be \"#rrggbb\" or \"#rrggbbaa\""};
+          throw Fail{"palette colour " + quote_text(key, '\'') + " must be \"#rrggbb\" or \"#rrggbbaa\""};
         r.palette[key] = c;
       }
     }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "assets/sprite_recipe.hpp"
+#include "engine/quote_text.hpp"
 
 namespace veldra {
 
@@ -150,7 +151,7 @@ class Painter {
       return true;
     }
     if (problems_ && reported_.insert(name).second)
-      problems_->push_back(r_.source + ": sprite " + r_.name + ": unknown colour '" + name + "'");
+      problems_->push_back(r_.source + ": sprite " + quote_text(r_.name) + ": unknown colour " + quote_text(name, '\''));
     return false;
   }
 

@@ -1,8 +1,16 @@
 #include "app/subsystems.hpp"
 #include "enemies/enemy_kinds.hpp"
+#include "enemies/generic_templates.hpp"
+#include "enemies/walkers.hpp"
+#include "enemies/shots.hpp"
 
 namespace veldra {
 
-void install_enemies(Assets& assets) { install_enemy_kinds(assets); }
+void install_enemies(Assets& assets) {
+  install_enemy_kinds(assets);
+  install_generic_templates(assets);
+  install_walkers(assets);
+  install_shots(assets);
+}
 
 }  // namespace veldra

@@ -3,13 +3,13 @@
 
 namespace veldra {
 
-bool World::start_scene(const std::string& name) {
+bool World::start_scene(const std::string& name, const std::function<void(World&)>& before_scene_start) {
   if (!assets.scenes.find(name)) {
     say("scene " + name + " does not exist");
     return false;
   }
   if (!scene_name_.empty()) leave_scene();
-  enter_scene(name);
+  enter_scene(name, before_scene_start);
   return true;
 }
 
@@ -56,7 +56,7 @@ void World::leave_scene() {
   particles.clear();
 }
 
-void World::enter_scene(const std::string& name) {
+void World::enter_scene(const std::string& name, const std::function<void(World&)>& before_scene_start) {
   const SceneDef* def = assets.scenes.find(name);
   if (!def) return;
   scene_name_ = def->name;
@@ -74,6 +74,7 @@ void World::enter_scene(const std::string& name) {
   if (StartCode code = assets.scenes.start_code(def->name)) {
     code(*this, *def);
   }
+  if (before_scene_start) before_scene_start(*this);
   take_snapshot();
   for (Instance* i : snapshot_)
     if (i->alive && i->active) fire(*i, Ev::SceneStart);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/quote_text.hpp"
+
 namespace veldra {
 
 World::World(Assets& a, uint64_t seed) : assets(a), rng(seed), draw_rng(seed ^ 0xD1B54A32D192ED03ull) {
@@ -91,7 +93,7 @@ Instance* World::create_moving(int type, double x, double y, double speed, doubl
 void World::create_placed(const PlacedInstance& p) {
   int type = assets.types.number_of(p.type);
   if (type == kNoType) {
-    say(p.source + ": unknown object type \"" + p.type + "\" left out");
+    say(p.source + ": unknown object type " + quote_text(p.type) + " left out");
     return;
   }
   Instance* inst = spawn(type, p.x, p.y);

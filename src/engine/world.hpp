@@ -66,7 +66,9 @@ class World {
   double scene_width() const { return scene_w_; }
   double scene_height() const { return scene_h_; }
   // Enters a scene at once (start of the game, tests). False with a logged message when unknown.
-  bool start_scene(const std::string& name);
+  // `before_scene_start` runs after the placed instances' creation and the
+  // start code, before the scene-start handlers (the command line's --set).
+  bool start_scene(const std::string& name, const std::function<void(World&)>& before_scene_start = {});
   // Requests, carried out at the end of the frame.
   void goto_scene(const std::string& name);
   void next_scene();
@@ -157,7 +159,7 @@ class World {
  private:
   friend class WorldSnapshot;
   void run_handler(Handler h, Instance& inst, Instance* other);  // then keeps the broad phase in step
-  void enter_scene(const std::string& name);
+  void enter_scene(const std::string& name, const std::function<void(World&)>& before_scene_start = {});
   void leave_scene();
   void run_frame_end();
   void phase_event(Ev e);  // fires e for every live instance, in instance order

@@ -91,22 +91,26 @@ void InputMapper::handle(const DeviceEvent& e) {
       if (Pad* p = pad_of(e.device)) *p = Pad{};
       break;
     case K::PadButton:
-      if (Pad* p = pad_of(e.device); p && e.index >= 0 && e.index < static_cast<int>(PadControl::Count))
+      if (Pad* p = pad_of(e.device); p && e.index >= 0 && e.index < static_cast<int>(PadControl::Count)) {
         p->held[static_cast<size_t>(e.index)] = e.value != 0;
+        p->tapped[static_cast<size_t>(e.index)] |= e.value != 0;
+      }
       break;
     case K::PadAxis:
       if (Pad* p = pad_of(e.device); p && e.index >= 0 && e.index < static_cast<int>(PadAxis::Count))
         p->axis[static_cast<size_t>(e.index)] = e.value;
       break;
     case K::JoyAdded:
-      if (!joy_of(e.device)) joys_.push_back(Joy{e.device, {}, 0, 0, 0});
+      if (!joy_of(e.device)) joys_.push_back(Joy{e.device, {}, {}, 0, 0, 0});
       break;
     case K::JoyRemoved:
       std::erase_if(joys_, [&](const Joy& j) { return j.device == e.device; });
       break;
     case K::JoyButton:
-      if (Joy* j = joy_of(e.device); j && e.index >= 0 && e.index < kJoyButtons)
+      if (Joy* j = joy_of(e.device); j && e.index >= 0 && e.index < kJoyButtons) {
         j->button[static_cast<size_t>(e.index + 1)] = e.value != 0;
+        j->tapped[static_cast<size_t>(e.index + 1)] |= e.value != 0;
+      }
       break;
     case K::JoyAxis:
       if (Joy* j = joy_of(e.device)) {
@@ -119,24 +123,31 @@ void InputMapper::handle(const DeviceEvent& e) {
       break;
     case K::KeyDown:
     case K::KeyUp:
-      if (e.key != Key::None) keys_[static_cast<size_t>(e.key)] = e.kind == K::KeyDown;
+      if (e.key != Key::None) {
+        keys_[static_cast<size_t>(e.key)] = e.kind == K::KeyDown;
+        key_taps_[static_cast<size_t>(e.key)] |= e.kind == K::KeyDown;
+      }
       break;
     case K::MouseMove:
       mouse_x_ = e.x;
       mouse_y_ = e.y;
       break;
     case K::MouseButton:
-      if (e.index == 0) mouse_left_ = e.value != 0;
+      if (e.index == 0) {
+        mouse_left_ = e.value != 0;
+        mouse_tap_ |= e.value != 0;
+      }
       break;
     case K::FocusLost:  // keys released elsewhere never come back: let go of everything held
       keys_.fill(false);
-      mouse_left_ = false;
+      key_taps_.fill(false);
+      mouse_left_ = mouse_tap_ = false;
       break;
   }
 }
 
 void InputMapper::fill_pad(const Pad& pad, PadState& out) const {
-  auto held = [&](PadControl c) { return pad.held[static_cast<size_t>(c)]; };
+  auto held = [&](PadControl c) { return pad.held[static_cast<size_t>(c)] || pad.tapped[static_cast<size_t>(c)]; };
   out.connected = true;
   // Face buttons numbered as players know them: 1 jumps, 2 throws, 3 slashes.
   static constexpr PadControl kButtonOrder[] = {PadControl::A,          PadControl::B,          PadControl::X,
@@ -161,17 +172,17 @@ void InputMapper::fill_pad(const Pad& pad, PadState& out) const {
 void InputMapper::fill_keyboard_pad(PadState& out) const {
   const KeyControls& c = controls_;
   out.connected = true;
-  out.up = out.up || key_held(c.up);
-  out.down = out.down || key_held(c.down);
-  out.left = out.left || key_held(c.left);
-  out.right = out.right || key_held(c.right);
-  out.button[1] = out.button[1] || key_held(c.a);
-  out.button[2] = out.button[2] || key_held(c.b);
-  out.button[3] = out.button[3] || key_held(c.x);
-  out.stick_click = out.stick_click || key_held(c.pause);
+  out.up = out.up || key_down(c.up);
+  out.down = out.down || key_down(c.down);
+  out.left = out.left || key_down(c.left);
+  out.right = out.right || key_down(c.right);
+  out.button[1] = out.button[1] || key_down(c.a);
+  out.button[2] = out.button[2] || key_down(c.b);
+  out.button[3] = out.button[3] || key_down(c.x);
+  out.stick_click = out.stick_click || key_down(c.pause);
 }
 
-void InputMapper::fill(Input& input, const std::array<View, kViewCount>& views, bool views_enabled) const {
+void InputMapper::fill(Input& input, const std::array<View, kViewCount>& views, bool views_enabled) {
   for (PadState& p : input.pad) p = PadState{};
   fill_keyboard_pad(input.pad[0]);
   for (int s = 0; s < kPadSlots; ++s)
@@ -181,16 +192,22 @@ void InputMapper::fill(Input& input, const std::array<View, kViewCount>& views, 
   if (!joys_.empty()) {
     const Joy& j = joys_.front();
     input.joy.exists = true;
-    input.joy.button = j.button;
+    for (size_t b = 0; b < j.button.size(); ++b) input.joy.button[b] = j.button[b] || j.tapped[b];
     input.joy.direction = joystick_direction(j.axis_x, j.axis_y);
     if (input.joy.direction == kJoyCentre) input.joy.direction = hat_direction(j.hat);
     input.joy.pov = hat_angle(j.hat);
   }
 
-  input.keys.held = keys_;
+  for (size_t k = 0; k < keys_.size(); ++k) input.keys.held[k] = keys_[k] || key_taps_[k];
   input.keys.held[static_cast<size_t>(Key::None)] = false;
   screen_to_scene(mouse_x_, mouse_y_, views, views_enabled, input.mouse.x, input.mouse.y);
-  input.mouse.left = mouse_left_;
+  input.mouse.left = mouse_left_ || mouse_tap_;
+
+  // The taps are reported; from now on only what is held counts.
+  for (Pad& p : pads_) p.tapped.fill(false);
+  for (Joy& j : joys_) j.tapped.fill(false);
+  key_taps_.fill(false);
+  mouse_tap_ = false;
 }
 
 }  // namespace veldra

@@ -69,22 +69,27 @@ class InputMapper {
   const KeyControls& controls() const { return controls_; }
 
   void handle(const DeviceEvent& e);
-  // Writes the held state of every device into `input`.
-  void fill(Input& input, const std::array<View, kViewCount>& views, bool views_enabled) const;
+  // Writes the held state of every device into `input`. A key or button
+  // pressed since the last fill counts as held even if its release came
+  // before this fill, so a tap quicker than one display poll is not lost;
+  // the release shows at the next fill.
+  void fill(Input& input, const std::array<View, kViewCount>& views, bool views_enabled);
 
   int pad_slot(int device) const;  // -1 when the device has no slot
   int joystick_device() const { return joys_.empty() ? -1 : joys_.front().device; }
   bool key_held(Key k) const { return keys_[static_cast<size_t>(k)]; }
+  // Held, or pressed since the last fill.
+  bool key_down(Key k) const { return keys_[static_cast<size_t>(k)] || key_taps_[static_cast<size_t>(k)]; }
 
  private:
   struct Pad {
     int device = -1;
-    std::array<bool, static_cast<size_t>(PadControl::Count)> held{};
+    std::array<bool, static_cast<size_t>(PadControl::Count)> held{}, tapped{};
     std::array<int, static_cast<size_t>(PadAxis::Count)> axis{};
   };
   struct Joy {
     int device = -1;
-    std::array<bool, kJoyButtons + 1> button{};
+    std::array<bool, kJoyButtons + 1> button{}, tapped{};
     int axis_x = 0, axis_y = 0, hat = 0;
   };
   Pad* pad_of(int device);
@@ -95,9 +100,9 @@ class InputMapper {
   KeyControls controls_;
   std::array<Pad, kPadSlots> pads_{};
   std::vector<Joy> joys_;  // in connection order
-  std::array<bool, kKeyCount> keys_{};
+  std::array<bool, kKeyCount> keys_{}, key_taps_{};  // taps: pressed since the last fill
   double mouse_x_ = 0, mouse_y_ = 0;
-  bool mouse_left_ = false;
+  bool mouse_left_ = false, mouse_tap_ = false;
 };
 
 }  // namespace veldra

@@ -1,5 +1,8 @@
 #include "platform/input_recorder.hpp"
 
+#include "engine/quote_text.hpp"
+#include "platform/save_files.hpp"
+
 namespace veldra {
 
 namespace {
@@ -22,9 +25,14 @@ constexpr PadControlName kControls[] = {
 }  // namespace
 
 bool InputRecorder::open(const std::string& path, std::string& error) {
+  std::string why;
+  if (!writable_target(path, why)) {
+    error = "cannot write the input record: " + why;
+    return false;
+  }
   out_.open(path, std::ios::binary | std::ios::trunc);
   if (!out_) {
-    error = "cannot write the input record " + path;
+    error = "cannot write the input record " + quote_text(path);
     return false;
   }
   out_ << "# input recorded from play: FRAME CONTROL=0|1 ...\n";

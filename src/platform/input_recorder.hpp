@@ -19,6 +19,8 @@ class InputRecorder {
   void record(long long frame, const Input& input);
   // The script text for the changes from `before` to `now` ("" when none).
   static std::string changes(long long frame, const Input& before, const Input& now);
+  // false once a write failed (a full disk): the record is not whole.
+  bool whole() const { return static_cast<bool>(out_); }
 
  private:
   std::ofstream out_;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/quote_text.hpp"
 #include "engine/world.hpp"
 #include "engine/world_snapshot.hpp"
 
@@ -22,19 +23,13 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 200;  // leaves room for the temporary file's longer name
 constexpr std::string_view kSuffix = ".sav";
+constexpr int kTempNameTries = 64;  // temporary names tried before a write gives up
 
 std::string g_save_folder;
 
-// A name as it may be shown: control characters become '?'.
-std::string printable(std::string_view name) {
-  std::string s(name.substr(0, 64));
-  for (char& c : s)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return s;
-}
-
 std::string os_error(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
+  const int e = errno;
+  return what + " " + quote_text(path) + ": " + std::strerror(e);
 }
 
 // Closes on every path out of the function.
@@ -107,14 +102,38 @@ std::string save_folder_in(const std::string& data_folder) {
   return data_folder.empty() ? "" : (fs::path(data_folder) / "saves").string();
 }
 
+bool writable_target(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return true;  // a new file
+    error = os_error("cannot look at", path);
+    return false;
+  }
+  if (S_ISREG(st.st_mode)) return true;
+  const char* kind = S_ISDIR(st.st_mode)                          ? "a folder"
+                     : S_ISLNK(st.st_mode)                        ? "a link"
+                     : S_ISFIFO(st.st_mode)                       ? "a pipe"
+                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                  : "not a regular file";
+  error = quote_text(path) + " is " + kind + "; only a regular file or a new one is written, so it is left alone";
+  return false;
+}
+
 bool write_file_atomically(const std::string& path, std::string_view bytes, std::string& error) {
   static std::atomic<unsigned> counter{0};
+  if (!writable_target(path, error)) return false;
   const std::string folder = folder_of(path);
-  const std::string temp = (fs::path(folder) / ("." + fs::path(path).filename().string() + ".tmp" +
-                                                std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                               .string();
+  // A name of this process's own; one left by a run that was killed (whose
+  // process number came round again) is passed over, never written through.
+  std::string temp;
   Fd out;
-  out.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  for (int attempt = 0; attempt < kTempNameTries && out.fd < 0; ++attempt) {
+    temp = (fs::path(folder) / ("." + fs::path(path).filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                                std::to_string(counter++)))
+               .string();
+    out.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (out.fd < 0 && errno != EEXIST) break;
+  }
   if (out.fd < 0) {
     error = os_error("cannot write in", folder);
     return false;
@@ -140,16 +159,16 @@ bool read_file_capped(const std::string& path, std::size_t cap, std::string& out
   Fd in;
   in.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in.fd < 0) {
-    error = errno == ENOENT ? "there is no file " + path : os_error("cannot open", path);
+    error = errno == ENOENT ? "there is no file " + quote_text(path) : os_error("cannot open", path);
     return false;
   }
   struct stat st {};
   if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = path + " is not a regular file";
+    error = quote_text(path) + " is not a regular file";
     return false;
   }
   if (static_cast<unsigned long long>(st.st_size) > cap) {
-    error = path + " is too large to be a save";
+    error = quote_text(path) + " is too large to be a save";
     return false;
   }
   out.clear();
@@ -163,7 +182,7 @@ bool read_file_capped(const std::string& path, std::size_t cap, std::string& out
     }
     if (n == 0) break;
     if (out.size() + static_cast<std::size_t>(n) > cap) {  // grew while we read it
-      error = path + " is too large to be a save";
+      error = quote_text(path) + " is too large to be a save";
       return false;
     }
     out.append(buf, static_cast<std::size_t>(n));
@@ -177,7 +196,7 @@ bool write_save_file(const std::string& folder, std::string_view name, std::stri
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder, ec)) {
-    error = "cannot make the save folder " + folder + (ec ? ": " + ec.message() : "");
+    error = "cannot make the save folder " + quote_text(folder) + (ec ? ": " + ec.message() : "");
     return false;
   }
   return write_file_atomically(path, bytes, error);
@@ -199,7 +218,7 @@ bool delete_save_file(const std::string& folder, std::string_view name, std::str
     return false;
   }
   if (S_ISDIR(st.st_mode)) {
-    error = path + " is a folder, not a save";
+    error = quote_text(path) + " is a folder, not a save";
     return false;
   }
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
@@ -237,16 +256,16 @@ bool save_game(World& world, std::string_view name) {
 bool load_game(World& world, std::string_view name, bool notify) {
   std::string text, error;
   if (!read_save_file(save_folder(), name, text, error)) {
-    if (notify) world.show_notice("The save " + printable(name) + " could not be loaded: " + error + ".");
+    if (notify) world.show_notice("The save " + quote_text(name) + " could not be loaded: " + error + ".");
     return false;
   }
-  return load_world_text(world, text, printable(name), error, notify);
+  return load_world_text(world, text, quote_text(name), error, notify);
 }
 
 bool delete_game(World& world, std::string_view name, bool notify) {
   std::string error;
   if (!delete_save_file(save_folder(), name, error)) {
-    if (notify) world.show_notice("The save " + printable(name) + " could not be deleted: " + error + ".");
+    if (notify) world.show_notice("The save " + quote_text(name) + " could not be deleted: " + error + ".");
     return false;
   }
   return true;

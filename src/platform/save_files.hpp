@@ -18,8 +18,14 @@ bool valid_save_name(std::string_view name, std::string& why);
 // The save folder inside a data folder ("" when there is no data folder).
 std::string save_folder_in(const std::string& data_folder);
 
+// Files the game writes (saves, state dumps, input records) go only to a
+// regular file or to a path where nothing is yet; anything else there (a
+// folder, link, pipe, device or socket) is refused with `error` and left alone.
+bool writable_target(const std::string& path, std::string& error);
+
 // Writes `bytes` to a temporary file beside `path`, flushes and syncs it,
-// renames it over `path` and syncs the folder. On failure the old file is
+// renames it over `path` and syncs the folder. Only a writable_target is
+// written. On failure the old file is
 // untouched, the temporary file removed, and `error` says why.
 bool write_file_atomically(const std::string& path, std::string_view bytes, std::string& error);
 // Reads a regular file of at most `cap` bytes.

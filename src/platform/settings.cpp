@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/quote_text.hpp"
+#include "platform/save_files.hpp"
 
 namespace veldra {
 
@@ -43,7 +44,7 @@ void read_controls(const json& j, Settings& s, std::vector<std::string>& problem
     for (const auto& f : kControlFields)
       if (name == f.name) field = &f;
     if (!field) {
-      problems.push_back("settings: there is no control called \"" + name + "\"");
+      problems.push_back("settings: there is no control called " + quote_text(name));
       continue;
     }
     Key k = value.is_string() ? key_from_name(value.get<std::string>()) : Key::None;
@@ -88,7 +89,7 @@ Settings parse_settings(std::string_view text, std::vector<std::string>& problem
     for (const auto& f : kIntFields)
       if (name == f.name) field = &f;
     if (!field) {
-      problems.push_back("settings: unknown setting \"" + name + "\"");
+      problems.push_back("settings: unknown setting " + quote_text(name));
       continue;
     }
     double v = value.is_number() ? value.get<double>() : NAN;
@@ -120,22 +121,19 @@ SettingsFile SettingsFile::load(const std::string& path, std::vector<std::string
     f.writable = false;  // no data folder: keep the defaults for this run
     return f;
   }
-  if (!std::filesystem::exists(path, ec)) return f;
+  if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) return f;
   f.exists = true;
-  constexpr std::uintmax_t kMaxBytes = 64 * 1024;  // a settings file is tiny; refuse to read a huge one
-  auto size = std::filesystem::file_size(path, ec);
-  std::ifstream in(path, std::ios::binary);
-  if (ec || !in || size > kMaxBytes) {
-    problems.push_back("settings: cannot read " + path + "; using the defaults");
+  constexpr std::size_t kMaxBytes = 64 * 1024;  // a settings file is tiny; refuse to read a huge one
+  std::string text, why;
+  if (!read_file_capped(path, kMaxBytes, text, why)) {  // never blocks on a pipe
+    problems.push_back("settings: " + why + "; using the defaults");
     f.writable = false;
     return f;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   size_t before = problems.size();
-  f.settings = f.saved = parse_settings(text.str(), problems);
+  f.settings = f.saved = parse_settings(text, problems);
   if (problems.size() != before) {
-    problems.push_back("settings: " + path + " is left as it is; fix it or delete it to get a fresh one");
+    problems.push_back("settings: " + quote_text(path) + " is left as it is; fix it or delete it to get a fresh one");
     f.writable = false;
   }
   return f;
@@ -143,26 +141,14 @@ SettingsFile SettingsFile::load(const std::string& path, std::vector<std::string
 
 bool SettingsFile::save_if_changed(std::string& error) {
   if (!writable || (exists && settings == saved)) return true;
-  namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path target(path);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  fs::path temp = target;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << settings_to_json(settings);
-    out.flush();
-    if (!out) {
-      error = "cannot write the settings to " + temp.string();
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    error = "cannot write the settings to " + path + ": " + ec.message();
-    fs::remove(temp, ec);
+  const std::filesystem::path target(path);
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+  // A temporary name of its own beside the file, so two copies of the game
+  // on one data folder never write over each other's half-written file.
+  std::string why;
+  if (!write_file_atomically(path, settings_to_json(settings), why)) {
+    error = "cannot write the settings: " + why;
     return false;
   }
   saved = settings;

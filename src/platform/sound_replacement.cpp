@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/quote_text.hpp"
+
 namespace veldra {
 
 std::optional<std::string> replacement_path(const std::string& game_folder, std::string_view file, std::string& why) {
   namespace fs = std::filesystem;
   auto refuse = [&](const std::string& reason) -> std::optional<std::string> {
-    why = "\"" + std::string(file) + "\" " + reason;
+    why = quote_text(file) + " " + reason;
     return std::nullopt;
   };
   if (file.empty()) return refuse("is not a file name");
@@ -21,7 +23,7 @@ std::optional<std::string> replacement_path(const std::string& game_folder, std:
 
   const fs::path path = fs::path(game_folder) / std::string(file);
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return refuse("is not in " + game_folder);
+  if (!fs::is_regular_file(path, ec)) return refuse("is not in " + quote_text(game_folder));
   const std::uintmax_t size = fs::file_size(path, ec);
   if (ec) return refuse("cannot be read");
   if (size == 0) return refuse("is empty");

@@ -26,8 +26,10 @@ constexpr int kRandomHitOdds = 4;
 
 void body_create(Ctx& c) { c.g.healthpone = 100; }
 
-// The body becomes the warrior of `pone`. An index outside the table, or one
-// whose warrior is not in the game yet, leaves the body as it is.
+// The body becomes the warrior of `pone`; an index outside the table leaves
+// it as it is. A warrior of the table that is not in the game yet (a save may
+// name any of them) plays as the first warrior, so the player gets a body
+// that lives rather than a bare one that dies at every restart.
 void body_scene_start(Ctx& c) {
   c.g.hide = 0;
   c.g.hurtme = 1;
@@ -36,7 +38,9 @@ void body_scene_start(Ctx& c) {
     i.image_alpha = 1;
   });
   const WarriorIndexRow* row = warrior_index_row(c.g.pone);
-  if (!row || !c.w.types().has(row->number)) return;
+  if (!row) return;
+  if (!c.w.types().has(row->number)) row = &kWarriorIndex[0];
+  if (!c.w.types().has(row->number)) return;
   c.w.change(c.self, row->number, true);
   c.w.views[0].follow = row->number;
 }

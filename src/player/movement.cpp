@@ -130,23 +130,34 @@ Instance* under_foot(World& w, const Instance& s, int kind) {
   return w.instance_position(f.x, f.y, kind);
 }
 
+// Sets the gravity pulling down: every riding test also ends the upward pull
+// of a gravity-up zone.
+void pull_down(Instance& s, double gravity) {
+  s.gravity = gravity;
+  s.gravity_direction = 270;
+}
+
 // Riding: gravity off on a platform, a fast fall onto one halved, and the
 // rider held 2 px into the platform's top and carried by its horizontal speed.
+// Once one ridden kind holds the rider, the kinds tested after it (which are
+// not under its feet) leave the gravity at 0, so a slash started there keeps
+// gravity 0 and stays where it began.
 void ride(Ctx& c, const WarriorRow& r) {
   World& w = c.w;
   Instance& s = c.self;
   if (c.g.hanged == 1) {
     s.set_vspeed(0);
-    s.gravity = 0;
+    pull_down(s, 0);
     return;
   }
+  bool held = false;
   for (int kind : kRiddenKinds) {
     Instance* on = under_foot(w, s, kind);
     bool rising = s.vspeed() < 0;
-    if ((w.place_free(s, s.x, s.y + 1) && !on) || (on && rising)) s.gravity = r.gravity;
-    else s.gravity = 0;
+    if (!held) pull_down(s, (w.place_free(s, s.x, s.y + 1) && !on) || (on && rising) ? r.gravity : 0);
     if (s.vspeed() > r.fast_fall && w.place_meeting(s, s.x, s.y + s.vspeed(), kind)) s.set_vspeed(s.vspeed() / 2);
     if (on && !rising) {
+      held = true;
       s.set_vspeed(0);
       s.gravity = 0;
       Point f = foot_point(w, s);
@@ -262,14 +273,15 @@ void jump(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
 }
 
 // The jump sprite of the facing side; the standing sprites while `still` is 1
-// (right, then left: a warrior that has never turned stands facing left), or
-// on the centred joystick on the ground, facing that side.
+// (right, then left, the throw's pose below setting the facing one), or on
+// the centred joystick on the ground, facing that side. A warrior that has
+// never turned stands facing right, the way the stages run.
 void pose(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
   const GameState& g = c.g;
   if (g.jump == 1 && g.hanged == 0) show_facing(c.w, c.self, g, r.sprites.jump_r, r.sprites.jump_l);
   const bool centred_at_rest = in.joy_centred && g.jump == 0 && g.jumpok == 1 && g.hanged == 0;
   if (g.still == 1 || (centred_at_rest && g.direc == 1)) show(c.w, c.self, r.sprites.stand_r);
-  if (g.still == 1 || (centred_at_rest && g.direc == -1)) show(c.w, c.self, r.sprites.stand_l);
+  if ((g.still == 1 && g.direc != 0) || (centred_at_rest && g.direc == -1)) show(c.w, c.self, r.sprites.stand_l);
 }
 
 // The thrown object starts at the row's offset and flies on by itself. A

@@ -50,6 +50,13 @@ void slash_touch_jump_through(Ctx& c) {
   c.g.jump = 0;
 }
 
+// The slash form collects nothing: its own empty contacts take the place of
+// the body's pickups, which it would otherwise inherit.
+constexpr int kUncollected[] = {obj::COINTEN,           obj::COINFIFTY,          obj::COINHUNDRED,
+                                obj::COINTWOHUNDRED,    obj::POINTSHUNDREDITEM,  obj::POINTSFIVEHUNDREDITEM,
+                                obj::POINTSTHOUSANDITEM, obj::CONTINUEITEM};
+void pass_over(Ctx&) {}
+
 void slash_end(Ctx& c) {
   const SlashRow* r = slash_row(c.self.type);
   c.g.okswing = 1;
@@ -68,14 +75,15 @@ void define_slash_form(Assets& assets, const SlashRow& row) {
   auto& rows = rows_by_type();
   if (rows.size() <= static_cast<size_t>(row.number)) rows.resize(static_cast<size_t>(row.number) + 1, nullptr);
   rows[static_cast<size_t>(row.number)] = &row;
-  assets.types.define(row.number, std::string(row.name))
-      .parent(obj::PLAYERDUMMY)
-      .sprite(std::string(row.sprite))
-      .depth(kWarriorDepth)
-      .on(Ev::Create, slash_create)
-      .on(Ev::AnimationEnd, slash_end)
-      .collide(obj::MAINFLOORSOLID, slash_touch_solid_floor)
-      .collide(obj::MAINFLOOR, slash_touch_jump_through);
+  TypeBuilder t = assets.types.define(row.number, std::string(row.name))
+                      .parent(obj::PLAYERDUMMY)
+                      .sprite(std::string(row.sprite))
+                      .depth(kWarriorDepth)
+                      .on(Ev::Create, slash_create)
+                      .on(Ev::AnimationEnd, slash_end)
+                      .collide(obj::MAINFLOORSOLID, slash_touch_solid_floor)
+                      .collide(obj::MAINFLOOR, slash_touch_jump_through);
+  for (int pickup : kUncollected) t.collide(pickup, pass_over);
 }
 
 void define_mark(Assets& assets, const MarkRow& row) {

@@ -1,5 +1,7 @@
 #include "stage/effects.hpp"
 
+#include <tuple>
+
 namespace veldra::stage {
 
 Instance* create_named(World& w, std::string_view name, double x, double y) {
@@ -112,7 +114,10 @@ void install_effects(Assets& assets) {
   r.define(BLOODRIGHTOBJ, "BLOODRIGHTOBJ").parent(BLOODLEFTOBJ).sprite("bloodright");
   r.define(OUCHEE, "OUCHEE").visible(false).on(Ev::Create, ouch_stars).alarm(kLifetimeAlarm, end_of_life);
   r.define(DEATHSCREAM, "DEATHSCREAM").visible(false).on(Ev::Create, death_scream).alarm(kLifetimeAlarm, end_of_life);
-  r.define(WATERSPLASH, "WATERSPLASH").sprite("watersplash").depth(-20).on(Ev::Create, splash_create).on(Ev::AnimationEnd, destroy_self);
+  // The red waters' splash is the water splash in red.
+  for (auto [type, name, sprite] : {std::tuple{WATERSPLASH, "WATERSPLASH", "watersplash"},
+                                    std::tuple{BLOODSPLASH, "BLOODSPLASH", "bloodsplash"}})
+    r.define(type, name).sprite(sprite).depth(-20).on(Ev::Create, splash_create).on(Ev::AnimationEnd, destroy_self);
   r.define(BUBBLEUP, "BUBBLEUP")
       .sprite("bubbleup")
       .on(Ev::Create, bubble_create)

@@ -2,6 +2,7 @@
 // Object numbers of the floors, markers, zones, waters, floor pieces, moving
 // platforms and stage creatures. Kinds without a number in the game's object
 // order take one from the stage block (21000-21099 here).
+#include "enemies/shot_objects.hpp"
 
 namespace veldra::obj {
 
@@ -68,11 +69,10 @@ inline constexpr int DARKDRUIDOBJ = 234;
 
 }  // namespace veldra::obj
 
-// A partner the floor pieces react to whose owner (the enemies' fuse bomb) has
-// no header yet; kept apart so that its owner can name it without a clash.
+// A partner the floor pieces react to, owned by the enemies (the fuse bomb).
 // The falling ice spike is named in stage/objects.hpp with the other traps.
 namespace veldra::floor_partner {
 
-inline constexpr int BOMBFUSER = 1036;
+using obj::BOMBFUSER;
 
 }  // namespace veldra::floor_partner

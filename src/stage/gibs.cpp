@@ -6,7 +6,7 @@
 
 namespace veldra::stage {
 
-void floor_follow(World& w, Instance& self) {
+Instance* floor_follow(World& w, Instance& self) {
   double foot_x = self.x, foot_y = self.y, origin_y = 0, height = 0;
   if (w.sprites().valid(self.sprite)) {
     const SpriteInfo& s = w.sprites()[self.sprite];
@@ -29,6 +29,7 @@ void floor_follow(World& w, Instance& self) {
     self.y = floor->y + origin_y - height + floor->vspeed() + 2;
     self.x += floor->hspeed();
   }
+  return floor;
 }
 
 namespace {

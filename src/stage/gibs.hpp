@@ -8,7 +8,8 @@ void install_gibs(Assets& assets);
 
 // The walkers' floor-follow rule, for the pieces and props that stand on the
 // main floors the same way: gravity 0.1 while the foot point is free, a hard
-// landing halved, standing 2 px into a MAINFLOOR and carried by it.
-void floor_follow(World& w, Instance& self);
+// landing halved, standing 2 px into a MAINFLOOR and carried by it. Gives
+// the MAINFLOOR at the foot point, or nullptr.
+Instance* floor_follow(World& w, Instance& self);
 
 }  // namespace veldra::stage

@@ -1,7 +1,6 @@
 #include "stage/music.hpp"
 
 #include <array>
-#include <string_view>
 
 #include "stage/effects.hpp"
 
@@ -53,39 +52,12 @@ constexpr std::array<std::array<const char*, 2>, 3> kIntroSongs = {{
     {"yearofthephoenix", "yearofthephoenixrv"},
 }};
 
-// Ambience sounds play under both lists and are not songs.
-constexpr std::array<std::string_view, 5> kAmbience = {"THUNDERANDRAIN", "QUAKE", "JUNGLS", "CROWSACREEP", "BIRDYS"};
-
-bool is_ambience(std::string_view name) {
-  for (std::string_view a : kAmbience)
-    if (a == name) return true;
-  return false;
-}
-
 void play(World& w, const Tune& t) {
   if (!t.name) return;
   if (t.loop)
     w.sound.loop(t.name);
   else
     w.sound.play(t.name);
-}
-
-// Songs left playing by a scene whose controller does not silence it at its
-// end (the conquest and dark-boss songs) would run under the next scene's
-// song where that controller stops only a few sounds; they are stopped too.
-void stop_playing_songs(World& w) {
-  auto stop_if_playing = [&](const char* name) {
-    if (name && !is_ambience(name) && w.sound.is_playing(name)) w.sound.stop(name);
-  };
-  for (const MusicController& m : kControllers)
-    for (int k = 0; k < 2; ++k) {
-      stop_if_playing(m.list1[k].name);
-      stop_if_playing(m.list0[k].name);
-    }
-  for (const auto& pair : kIntroSongs) {
-    stop_if_playing(pair[0]);
-    stop_if_playing(pair[1]);
-  }
 }
 
 void start_songs(World& w, const MusicController& m) {
@@ -99,10 +71,9 @@ void controller_create(Ctx& c) {
   const MusicController& m = kControllers[I];
   switch (m.stop_at_start) {
     case S::Everything: c.w.sound.stop_all(); break;
-    case S::ConqueredAndRain:
+    case S::ConqueredAndRain:  // whatever else still plays goes on under the song
       c.w.sound.stop("conquered");
       c.w.sound.stop("THUNDERANDRAIN");
-      stop_playing_songs(c.w);
       break;
     case S::Nothing: break;
   }
@@ -112,10 +83,9 @@ void controller_create(Ctx& c) {
     start_songs(c.w, m);
 }
 
+// The delayed start stops nothing: the previous scene's sounds go on under the song.
 template <size_t I>
 void controller_delayed(Ctx& c) {
-  // The delay leaves the previous scene's sounds on; its songs end now, so two songs never overlap.
-  stop_playing_songs(c.w);
   start_songs(c.w, kControllers[I]);
 }
 

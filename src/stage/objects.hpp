@@ -3,6 +3,7 @@
 // explosions, effects, gibs, props, backdrops, thunder and stage music.
 // Numbers fixed by the game's object order are used as they stand; the rest
 // come from the stage range, 21500 upward (21000-21499 is left to the floors).
+#include "enemies/objects.hpp"
 #include "player/objects.hpp"
 #include "stage/floor_objects.hpp"
 #include "weapons/objects.hpp"
@@ -37,16 +38,16 @@ using obj::WMFIRE;
 using obj::WMFIRENODELETE;
 using obj::WMBLOODGORE;
 using obj::WMBUBBLEUP;
+// The walkers the ZOMBIES sequence drops.
+using obj::MRCRAWLY;
+using obj::EYESPOOKER;
+using obj::CREEPER;
+using obj::DEADMOURNER;
 
 // --- partners whose owners have no header yet, named by their fixed numbers ---
 // The thing whose touch breaks ROCCA, and the thing that ends an explosion.
 inline constexpr int ROCCABREAKER = 773;
 inline constexpr int EXPLOSIONSTOPPER = 310;
-// Falling enemies of the ZOMBIES sequence.
-inline constexpr int MRCRAWLY = 203;
-inline constexpr int EYESPOOKER = 204;
-inline constexpr int CREEPER = 205;
-inline constexpr int DEADMOURNER = 207;
 
 // --- traps and falling hazards ---
 inline constexpr int BATFENCEANIM = 685;
@@ -121,6 +122,7 @@ inline constexpr int DEATHSCREAM = 21562;
 inline constexpr int WATERSPLASH = 21563;
 inline constexpr int POINTSUP = 21564;
 inline constexpr int THOUSPOINTS = 21565;
+inline constexpr int BLOODSPLASH = 21566;
 inline constexpr int BUBBLEUP = 805;
 inline constexpr int TELEFLAMEPROP = 806;
 inline constexpr int PARTXLONE = 789;

@@ -17,6 +17,14 @@ inline constexpr int WMKINISESNBURN = 819;
 inline constexpr int WMTELEKINISES = 820;
 inline constexpr int WMBUBBLEUP = 821;
 
+// The frozen player and its thaw.
+inline constexpr int ICEDPONE = 783;
+inline constexpr int ICEBREAKER = 785;
+
+// The phoenix thunder powers the large enemies count as hits.
+inline constexpr int PHOENIXPOWERthunder = 923;
+inline constexpr int TWOPHOENIXPOWERthunder = 928;
+
 // The first warrior's thrown phoenix balls.
 inline constexpr int WEAPONphoenixballR = 880;
 inline constexpr int WEAPONphoenixballL = 881;

@@ -26,10 +26,10 @@ TEST(InputScriptReading, RefusesWhatCannotBeAScript) {
     std::string path, message;
   };
   const std::vector<Case> cases = {
-      {big, "input script " + big + " is larger than 16 MB"},
-      {"/dev/zero", "input script /dev/zero is larger than 16 MB"},  // endless: once read until memory ran out
-      {VELDRA_FIXTURES, std::string("cannot read input script ") + VELDRA_FIXTURES},
-      {"/nonexistent/script.txt", "cannot read input script /nonexistent/script.txt"},
+      {big, "input script \"" + big + "\" is larger than 16 MB"},
+      {"/dev/zero", "input script \"/dev/zero\" is larger than 16 MB"},  // endless: once read until memory ran out
+      {VELDRA_FIXTURES, std::string("cannot read input script \"") + VELDRA_FIXTURES + "\""},
+      {"/nonexistent/script.txt", "cannot read input script \"/nonexistent/script.txt\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -1,7 +1,7 @@
 // End to end: the real headless game on the first two Warhammer stages with
 // recorded inputs. One input, stopped at several frames, shows each moment of
 // a run: the checkpoint reached, a hit, a death by falling, and the restart at
-// the checkpoint.
+// the checkpoint; another the walkers of the first stage met and stomped.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -134,6 +134,79 @@ TEST(StageRun, WarHammerOneThroughToTheFarEndTakingEverything) {
                              "POINTSFIVEHUNDREDITEM", "POINTSTHOUSANDITEM", "CONTINUEITEM", "EXTRALIFEITEM",
                              "HEALTHFULL"})
     EXPECT_EQ(count_of(state, pickup), 0) << pickup << " left behind";
+}
+
+struct RiddenSlash {
+  const char* what;
+  const char* input;
+  int slashing;      // a frame while the slash lasts
+  double ridden_y;   // the slash form's y, 2 px into the floor's top
+  int after;         // a frame after the slash
+  double warrior_y;  // where the warrior then stands
+};
+
+// A slash while riding: the slash form stays on the floor's top rather than
+// sinking through into the pit or the river, and the warrior rides on.
+TEST(StageRun, WarHammerOneASlashWhileRidingCostsNoLife) {
+  const RiddenSlash cases[] = {
+      {"the moving floor over the pit", "warhammerone_pit_platform_slash.txt", 200, 562, 230, 562},
+      {"the raft over the red river, then the far bank", "warhammerone_raft_slash.txt", 428, 602, 470, 608},
+  };
+  for (const RiddenSlash& c : cases) {
+    nlohmann::json during = run_headless({"WARHAMMERONE", c.input, c.slashing});
+    ASSERT_TRUE(during.is_object()) << c.what << ": no state dump";
+    const nlohmann::json* slash = nullptr;
+    for (const auto& i : during["instances"])
+      if (i["type"] == "MERCILESSSLASHR") slash = &i;
+    ASSERT_NE(slash, nullptr) << c.what << ": slashing";
+    EXPECT_EQ(slash->at("y").get<double>(), c.ridden_y) << c.what;
+
+    nlohmann::json after = run_headless({"WARHAMMERONE", c.input, c.after});
+    ASSERT_TRUE(after.is_object()) << c.what << ": no state dump";
+    EXPECT_EQ(after["globals"]["ponelives"], 6) << c.what;  // 5 and the extra life on the way
+    EXPECT_EQ(after["globals"]["healthpone"], 100) << c.what;
+    const nlohmann::json* warrior = warrior_of(after);
+    ASSERT_NE(warrior, nullptr) << c.what;
+    EXPECT_EQ(warrior->at("y").get<double>(), c.warrior_y) << c.what;
+  }
+}
+
+// The walkers of the first stage: the scorpion is stomped on the way up
+// (frame 42), the ghost walks into the waiting warrior (frame 93), and the
+// brute takes three stomps (frames 113, 133 and 151), all while the ghost's
+// hit still flashes or the warrior is in the air above the brute.
+struct WalkerMoment {
+  const char* what;
+  int frames;
+  int health, hurtme;
+  int scorpions, ghosts, brutes;
+  int big_hits, chain;  // hurtbigenemy, enemygothit
+  long long score;
+};
+
+constexpr WalkerMoment kWalkerRun[] = {
+    {"the scorpion stomped", 45, 100, 1, 0, 1, 1, 0, 1, 0},
+    {"hurt by the ghost from the side", 100, 90, 0, 0, 1, 1, 0, 0, 0},
+    {"two stomps on the brute", 140, 90, 1, 0, 1, 1, 2, 2, 0},
+    {"the third stomp kills it; the landing banks the chain", 200, 90, 1, 0, 1, 0, 0, 0, 600},
+};
+
+TEST(StageRun, WarHammerOneWalkersStompedAndHurtingFromTheSide) {
+  for (const WalkerMoment& m : kWalkerRun) {
+    SCOPED_TRACE(m.what);
+    nlohmann::json state = run_headless({"WARHAMMERONE", "warhammerone_walkers.txt", m.frames});
+    ASSERT_TRUE(state.is_object()) << "no state dump";
+    const auto& g = state["globals"];
+    EXPECT_EQ(g["healthpone"], m.health);
+    EXPECT_EQ(g["hurtme"], m.hurtme);
+    EXPECT_EQ(count_of(state, "SCORPIONBUG"), m.scorpions);
+    EXPECT_EQ(count_of(state, "SPOOKY"), m.ghosts);
+    EXPECT_EQ(count_of(state, "FATGREENHELL"), m.brutes);
+    EXPECT_EQ(g["hurtbigenemy"], m.big_hits);
+    EXPECT_EQ(g["enemygothit"], m.chain);
+    EXPECT_EQ(state["score"], m.score);
+    EXPECT_EQ(count_of(state, "HURTBIG"), 0) << "the brute never hurt the warrior";
+  }
 }
 
 }  // namespace

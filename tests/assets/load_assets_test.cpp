@@ -34,7 +34,7 @@ TEST(LoadAssetsTest, TimelineTimes) {
       {"DRIP 1 two 3", {0, 10, 20}, "'two' is not a time"},
       {"DRIP 1 -2 3", {0, 10, 20}, "'-2' is not a time"},
       {"DRIP 1 nan 3", {0, 10, 20}, "'nan' is not a time"},
-      {"DRAIN 1 2 3", {0, 10, 20}, "line 1: no timeline is called DRAIN"},
+      {"DRAIN 1 2 3", {0, 10, 20}, "line 1: no timeline is called \"DRAIN\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -155,7 +155,7 @@ TEST(ShippedAssetsTest, RecipesDrawTheNamedSprites) {
       "continueitem", "pointshundreditem", "pointsfivehundreditem", "pointsthousanditem",
       "hudcoin", "hudhealth", "flagred", "flagblac", "backdropforest",
       "mercbattleR", "mercbattleL", "mercbattlewalkR", "mercbattlewalkL", "mercbattlejumpR", "mercbattlejumpL",
-      "mercbattleswingR", "batprop", "icebreak", "ALLBLOCK",
+      "mercbattleswingR", "batprop", "icebreak", "ALLBLOCK", "watersplash", "bloodsplash",
   };
   for (const char* name : named) EXPECT_TRUE(kit.has(name)) << name;
   // The left and right twins are one another's mirror images.

@@ -53,11 +53,11 @@ TEST_F(SceneFileTest, ReadsAGoodMap) {
   };
   // Position = rectangle top-left + origin x scale; scale = rectangle / sprite size.
   std::vector<Want> want = {
-      {"WALKER", 32 + 8 * 2, 64 + 32, 2, 1, "small.tmj object 1"},
-      {"WALKER", 100 + 8, 10 + 32 * 2, 1, 2, "small.tmj object 2"},     // written with "class"
-      {"GHOST", 5, 6, 1, 1, "small.tmj object 3"},                      // no sprite known: scale 1
-      {"WALKER", 200 + 8, 100 + 32, 1, 1, "small.tmj object 5"},        // point object, in a group layer
-      {"WALKER", 250 + (16 - 8), 40 + 32, -1, 1, "small.tmj object 6"}, // mirrored inside its rectangle
+      {"WALKER", 32 + 8 * 2, 64 + 32, 2, 1, "\"small.tmj\" object 1"},
+      {"WALKER", 100 + 8, 10 + 32 * 2, 1, 2, "\"small.tmj\" object 2"},     // written with "class"
+      {"GHOST", 5, 6, 1, 1, "\"small.tmj\" object 3"},                      // no sprite known: scale 1
+      {"WALKER", 200 + 8, 100 + 32, 1, 1, "\"small.tmj\" object 5"},        // point object, in a group layer
+      {"WALKER", 250 + (16 - 8), 40 + 32, -1, 1, "\"small.tmj\" object 6"}, // mirrored inside its rectangle
   };
   ASSERT_EQ(def->instances.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
@@ -142,14 +142,14 @@ TEST_F(SceneFileTest, BadMapsGiveAMessageNamingTheFile) {
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "width": -4})"), "must not be negative"},
       {with_object(R"(7)"), "object 0: must be an object"},
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": [{"name": "alpha", "value": "much"}]})"),
-       "property alpha must be a number"},
+       "property \"alpha\" must be a number"},
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": [{"name": "blend", "value": "red"}]})"),
-       "property blend must be a colour"},
+       "property \"blend\" must be a colour"},
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": [{"name": "xscale", "value": 0}]})"),
        "must not be 0"},
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": 5})"), "properties must be a list"},
-      {"{" + head + R"(, "properties": [{"name": "view_w", "value": -5}]})", "view_w must be above 0"},
-      {"{" + head + R"(, "properties": [{"name": "view_zoom", "value": 2}]})", "no setting zoom"},
+      {"{" + head + R"(, "properties": [{"name": "view_w", "value": -5}]})", "\"view_w\" must be above 0"},
+      {"{" + head + R"(, "properties": [{"name": "view_zoom", "value": 2}]})", "no setting \"zoom\""},
       {"{" + head + R"(, "properties": [{"name": "bg0_tile_h", "value": "sometimes"}]})", "true or false"},
       {"{" + head + R"(, "properties": [{"name": "background_color", "value": []}]})", "colour"},
       {"{" + head + R"(, "properties": [{"value": 1}]})", "no name"},
@@ -161,7 +161,7 @@ TEST_F(SceneFileTest, BadMapsGiveAMessageNamingTheFile) {
     std::optional<SceneDef> def;
     EXPECT_NO_THROW(def = parse_scene_text(c.text, "bad.tmj", &tw.assets, error));
     EXPECT_FALSE(def);
-    EXPECT_EQ(error.rfind("bad.tmj", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("\"bad.tmj\"", 0), 0u) << error;
     EXPECT_NE(error.find(c.expect), std::string::npos) << error;
   }
 }
@@ -175,20 +175,20 @@ TEST_F(SceneFileTest, BrokenJsonSaysWhereItEnds) {
   };
   const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');  // once overflowed the stack
   const std::vector<Case> cases = {
-      {"empty.tmj", "", "empty.tmj: is not valid JSON: the file is empty: the JSON ends at line 1, column 1 (byte 0) before any value"},
+      {"empty.tmj", "", "\"empty.tmj\": is not valid JSON: the file is empty: the JSON ends at line 1, column 1 (byte 0) before any value"},
       {"truncated.tmj", "",
-       "truncated.tmj: is not valid JSON: the JSON ends too early: the text stops at line 2, column 74 (byte 134) before it is "
+       "\"truncated.tmj\": is not valid JSON: the JSON ends too early: the text stops at line 2, column 74 (byte 134) before it is "
        "complete"},
-      {"", " \n\t", "bad.tmj: is not valid JSON: the file holds only blanks: the JSON ends at line 2, column 2 (byte 3) before any value"},
+      {"", " \n\t", "\"bad.tmj\": is not valid JSON: the file holds only blanks: the JSON ends at line 2, column 2 (byte 3) before any value"},
       {"", "{\"name\": \"Sch\xc3\xb6n",  // columns count characters, not bytes
-       "bad.tmj: is not valid JSON: the JSON ends too early: the text stops at line 1, column 16 (byte 16) before it is complete"},
-      {"", "{\"width\": 4}\n}", "bad.tmj: is not valid JSON: unexpected text at line 2, column 1 (byte 13)"},
-      {"", "{\"width\" 4}", "bad.tmj: is not valid JSON: unexpected text at line 1, column 10 (byte 9)"},
+       "\"bad.tmj\": is not valid JSON: the JSON ends too early: the text stops at line 1, column 16 (byte 16) before it is complete"},
+      {"", "{\"width\": 4}\n}", "\"bad.tmj\": is not valid JSON: unexpected text at line 2, column 1 (byte 13)"},
+      {"", "{\"width\" 4}", "\"bad.tmj\": is not valid JSON: unexpected text at line 1, column 10 (byte 9)"},
       // 64 levels are allowed, and brackets inside strings do not count.
-      {"", std::string(64, '[') + "\"[[[[\"" + std::string(64, ']'), "bad.tmj: not a Tiled map (the top level must be an object)"},
-      {"", "{\"a\": [" + std::string(70, '{'), "bad.tmj: is not valid JSON: the JSON is nested more than 64 levels deep at line 1, column 70 (byte 69)"},
+      {"", std::string(64, '[') + "\"[[[[\"" + std::string(64, ']'), "\"bad.tmj\": not a Tiled map (the top level must be an object)"},
+      {"", "{\"a\": [" + std::string(70, '{'), "\"bad.tmj\": is not valid JSON: the JSON is nested more than 64 levels deep at line 1, column 70 (byte 69)"},
       {"", R"({"width": 1, "height": 1, "tilewidth": 8, "tileheight": 8, "properties": [{"name": "mood", "value": )" + deep + "}]}",
-       "bad.tmj: is not valid JSON: the JSON is nested more than 64 levels deep at line 1, column 162 (byte 161)"},
+       "\"bad.tmj\": is not valid JSON: the JSON is nested more than 64 levels deep at line 1, column 162 (byte 161)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -224,13 +224,13 @@ TEST_F(SceneFileTest, ObjectsCoveringTheSceneTooManyTimesAreRefused) {
   const std::string refused = "(more than 4000000 cells of 64 px); make big objects smaller";
   const std::vector<Case> cases = {
       {"scene-sized floors", R"({"type": "WALKER", "x": 0, "y": 0, "width": 100000, "height": 100000})", 2,
-       "big.tmj object 1 (id 1): the objects up to here cover the scene too many times over " + refused},
+       "\"big.tmj\" object 1 (id 1): the objects up to here cover the scene too many times over " + refused},
       {"floors stretched far past the scene", R"({"type": "WALKER", "x": 0, "y": 0, "width": 1000000, "height": 1000000})", 2,
-       "big.tmj object 1 (id 1): the objects up to here cover the scene too many times over " + refused},
+       "\"big.tmj\" object 1 (id 1): the objects up to here cover the scene too many times over " + refused},
       {"scaled by property", R"({"type": "WALKER", "x": 0, "y": 0, "properties": {"xscale": 10000, "yscale": 10000}})", 2,
-       "big.tmj object 1 (id 1): the objects up to here cover the scene too many times over " + refused},
+       "\"big.tmj\" object 1 (id 1): the objects up to here cover the scene too many times over " + refused},
       {"thin rails across the scene", R"({"type": "GHOST", "x": 0, "y": 0, "width": 100000, "height": 1})", 1300,
-       "big.tmj object 1278 (id 1278): the objects up to here cover the scene too many times over " + refused},
+       "\"big.tmj\" object 1278 (id 1278): the objects up to here cover the scene too many times over " + refused},
       {"one floor over the whole scene", R"({"type": "WALKER", "x": 0, "y": 0, "width": 100000, "height": 100000})", 1, ""},
   };
   for (const Case& c : cases) {

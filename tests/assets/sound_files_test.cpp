@@ -158,7 +158,7 @@ TEST(SoundFiles, TheNumberTableNamesLoadedSounds) {
   EXPECT_EQ(bank.name_of_number(12), "CLANG");
   EXPECT_FALSE(bank.name_of_number(13));
   ASSERT_EQ(problems.size(), 4u);
-  EXPECT_NE(problems[0].find("line 3: no sound is named NOSUCH"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("line 3: no sound is named \"NOSUCH\""), std::string::npos) << problems[0];
   EXPECT_NE(problems[1].find("line 4: 'twelve' is not a sound number"), std::string::npos) << problems[1];
   EXPECT_NE(problems[2].find("line 5: expected a number and a sound name"), std::string::npos) << problems[2];
   EXPECT_NE(problems[3].find("line 6: number 12 is given twice"), std::string::npos) << problems[3];

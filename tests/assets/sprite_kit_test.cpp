@@ -5,11 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 
 #include "assets/sprite_kit.hpp"
+#include "support/png_head.hpp"
 
 namespace veldra {
 namespace {
+using test::png_head;
 
 constexpr uint32_t kRed = 0xFF0000FF, kBlue = 0x0000FFFF, kNone = 0;
 
@@ -151,7 +155,7 @@ TEST(SpriteKitTest, BadRecipesAreReportedAndTheRestLoad) {
       {R"({"name": "a", "size": [4, 4], "frames": []})", "frames must list"},
       {R"({"name": "a", "size": [4, 4], "frames": [{"rotate": "lots"}]})", "rotate must be a number"},
       {R"({"name": "a", "size": [4, 4], "shapes": [{"rect": [0, 0, 1, 1], "color": "#fff", "repeat": [0, 1]}]})", "repeat counts"},
-      {R"({"name": "a", "copy_of": "nobody"})", "unknown sprite nobody"},
+      {R"({"name": "a", "copy_of": "nobody"})", "unknown sprite \"nobody\""},
       {R"({"name": "a", "copy_of": "a"})", "loop"},
       {R"({"name": "a", "mirror_of": "nobody"})", "mirror_of names an unknown sprite"},
       {R"({"name": "a", "mirror_of": "a"})", "mirror_of names an unknown sprite or loops"},
@@ -172,34 +176,83 @@ TEST(SpriteKitTest, BadRecipesAreReportedAndTheRestLoad) {
   EXPECT_NE(problems[0].find("not valid JSON"), std::string::npos);
 }
 
-TEST(SpriteKitTest, PngOverridesReplaceRecipePixels) {
+TEST(SpriteKitTest, PngOverridesAreCheckedBeforeTheyAreDecoded) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("veldra_art_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                               "_" + std::to_string(reinterpret_cast<uintptr_t>(&dir)));
   fs::create_directories(dir / "png");
   std::ofstream(dir / "kit.json") << R"({"sprites": [{"name": "two", "size": [2, 1], "frames": 2},
-                                                    {"name": "wrong", "size": [3, 3]}]})";
-  for (const char* n : {"two", "wrong", "fresh"}) std::ofstream(dir / "png" / (std::string(n) + ".png")) << "png";
+                                                    {"name": "wrong", "size": [3, 3]},
+                                                    {"name": "damaged", "size": [2, 2]}]})";
+  struct File {
+    const char* name;
+    std::string bytes;
+    const char* refused;  // the reason told, or nullptr when the file is taken
+  };
+  const File files[] = {
+      {"two", png_head(4, 1), nullptr},
+      {"fresh", png_head(4, 1), nullptr},
+      {"damaged", png_head(2, 2), "cannot be decoded"},
+      {"broken", png_head(2, 3), "cannot be decoded"},  // no recipe
+      {"wrong", png_head(4, 1), "is 4 x 1 but the sprite needs 3 x 3"},
+      {"huge", png_head(46000, 46000), "declares 46000 x 46000 pixels"},
+      {"empty", "", "is empty"},
+      {"garbage", "GIF89a, not a picture we read", "is not a PNG picture"},
+      {"short", png_head(4, 1).substr(0, 18), "is cut short"},
+  };
+  for (const File& f : files) std::ofstream(dir / "png" / (std::string(f.name) + ".png"), std::ios::binary) << f.bytes;
 
-  SpriteKit kit;
-  kit.set_png_decoder([](const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba) {
-    w = 4, h = 1;  // every file decodes to a 4 x 1 strip
+  // A decoder that reads the declared size and fails on a file with no pixel data.
+  std::set<std::string> decoded;
+  auto decoder = [&](const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba) {
+    decoded.insert(fs::path(path).stem().string());
+    if (fs::path(path).stem() == "damaged" || fs::path(path).stem() == "broken") return false;
+    w = 4, h = 1;
     rgba = {kRed, kBlue, kRed, kBlue};
-    return path.size() > 0;
-  });
-  std::vector<std::string> problems;
-  kit.load(dir.string(), problems);
+    return true;
+  };
+  for (bool with_decoder : {true, false}) {
+    SCOPED_TRACE(with_decoder ? "with a decoder" : "headless, sizes only");
+    SpriteKit kit;
+    if (with_decoder) kit.set_png_decoder(decoder);
+    std::vector<std::string> problems;
+    kit.load(dir.string(), problems);
 
-  EXPECT_EQ(kit.png_overrides(), (std::vector<std::string>{"fresh", "two", "wrong"}));
-  EXPECT_EQ(px(kit.image("two"), 1, 1, 0), kBlue);  // the strip holds both frames
-  EXPECT_EQ(kit.image("two")->frames, 2);
-  EXPECT_EQ(px(kit.image("wrong"), 0, 0, 0), kNone);  // size mismatch: the recipe stays
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find("art/png/wrong.png"), std::string::npos);
-  SpriteTable table;
-  kit.fill_table(table);
-  ASSERT_NE(table.find("fresh"), kNoSprite);  // a PNG with no recipe is a one-frame sprite
-  EXPECT_EQ(table[table.find("fresh")].width, 4);
+    EXPECT_EQ(kit.png_overrides().size(), std::size(files));
+    size_t refused = 0;
+    for (const File& f : files) {
+      const bool decoded_only = std::string(f.name) == "damaged" || std::string(f.name) == "broken";
+      if (!f.refused || (!with_decoder && decoded_only)) continue;
+      ++refused;
+      const std::string file = std::string("\"art/png/") + f.name + ".png\"";
+      std::vector<std::string> told;
+      for (const std::string& p : problems)
+        if (p.find(file) != std::string::npos) told.push_back(p);
+      ASSERT_EQ(told.size(), 1u) << f.name << " is told once";
+      EXPECT_NE(told[0].find(f.refused), std::string::npos) << told[0];
+    }
+    EXPECT_EQ(problems.size(), refused);
+
+    SpriteTable table;
+    kit.fill_table(table);
+    ASSERT_NE(table.find("fresh"), kNoSprite);  // a PNG with no recipe is a one-frame sprite
+    EXPECT_EQ(table[table.find("fresh")].width, 4);
+    EXPECT_EQ(table.find("huge"), kNoSprite);
+    ASSERT_NE(table.find("broken"), kNoSprite) << "the same table with or without a decoder";
+    EXPECT_EQ(table[table.find("broken")].height, 3);
+    EXPECT_EQ(kit.image("broken"), nullptr) << "no picture to draw";
+    EXPECT_EQ(table[table.find("two")].width, 2);  // an override keeps the recipe's frames
+    EXPECT_EQ(px(kit.image("wrong"), 0, 0, 0), kNone);  // refused: the recipe stays
+    EXPECT_EQ(px(kit.image("damaged"), 0, 0, 0), kNone);
+    if (with_decoder) {
+      EXPECT_EQ(px(kit.image("two"), 1, 1, 0), kBlue);  // the strip holds both frames
+      EXPECT_EQ(kit.image("two")->frames, 2);
+      EXPECT_EQ(px(kit.image("fresh"), 0, 3, 0), kBlue);
+    } else {
+      EXPECT_EQ(px(kit.image("two"), 1, 1, 0), kNone);  // drawn from the recipe
+    }
+  }
+  EXPECT_EQ(decoded, (std::set<std::string>{"two", "fresh", "damaged", "broken"})) << "only files that passed their checks";
   fs::remove_all(dir);
 }
 

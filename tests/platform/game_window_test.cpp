@@ -67,10 +67,33 @@ TEST(PlatformGameWindow, ScreenshotOfASmallSceneShowsIt) {
   // The scene's tile has no art: the player is told its name once.
   const auto log = read_file(dir / "log.txt");
   const std::string text(log.begin(), log.end());
-  const std::string told = "sprite screencheckTile has no art";
+  const std::string told = "sprite \"screencheckTile\" has no art";
   const size_t at = text.find(told);
   EXPECT_NE(at, std::string::npos) << text;
   EXPECT_EQ(text.find(told, at + 1), std::string::npos) << text;
+  fs::remove_all(dir);
+#endif
+}
+
+// The sanitizer build on a real (virtual) display: what D-Bus and the video
+// driver keep to the end is not reported, so a clean run ends clean.
+TEST(PlatformGameWindow, ASanitizerRunOnADisplayReportsNoLeak) {
+#if !defined(VELDRA_GAME_BIN) || !defined(VELDRA_SANITIZE)
+  GTEST_SKIP() << "only the sanitizer build of the windowed game";
+#else
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path dir = fs::temp_directory_path() / ("veldra_window_leaks_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string cmd = std::string("SDL_AUDIODRIVER=dummy timeout -s KILL 120 xvfb-run -a -s '-screen 0 1024x768x24' ") +
+                          "env -u SDL_VIDEODRIVER '" + VELDRA_GAME_BIN + "' --scene-file '" + VELDRA_FIXTURES +
+                          "/platform/screen_check.tmj' --frames 10 --data-dir '" + (dir / "data").string() + "' > '" +
+                          (dir / "log.txt").string() + "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  const auto log = read_file(dir / "log.txt");
+  const std::string text(log.begin(), log.end());
+  EXPECT_EQ(status, 0) << text;
+  EXPECT_EQ(text.find("LeakSanitizer"), std::string::npos) << text;
   fs::remove_all(dir);
 #endif
 }

@@ -65,8 +65,6 @@ TEST(PlatformInputMapping, DevicesFillTheSnapshot) {
        }},
       {"held keys reach the keyboard state", {key(Key::Escape), key(Key::A)},
        [](const Input& i) { return i.keys.is_held(Key::Escape) && i.keys.is_held(Key::A) && !i.keys.is_held(Key::B); }},
-      {"a released key is let go", {key(Key::Z), key(Key::Z, false)},
-       [](const Input& i) { return !i.pad[0].button[1] && !i.keys.is_held(Key::Z); }},
       {"losing the focus lets go of every key", {key(Key::Right), ev(K::FocusLost)},
        [](const Input& i) { return !i.pad[0].right && !i.keys.is_held(Key::Right); }},
       {"first controller merges into slot 0 with the keyboard",
@@ -121,6 +119,49 @@ TEST(PlatformInputMapping, DevicesFillTheSnapshot) {
        [](const Input& i) { return i.mouse.x == 100 && i.mouse.y == 50 && i.mouse.left; }},
   };
   for (const Case& c : cases) EXPECT_TRUE(c.expect(run(c.events))) << c.name;
+}
+
+struct TapCase {
+  const char* what;
+  std::vector<DeviceEvent> setup, press, release;
+  std::function<bool(const Input&)> held;
+};
+
+// A press and its release seen in the same poll count as held at that fill,
+// so a tap quicker than a display frame reaches the next step; the release
+// shows at the next fill. A control released in a later poll is let go there.
+TEST(PlatformInputMapping, ATapWithinOnePollCountsAsHeldUntilTheNextFill) {
+  const TapCase cases[] = {
+      {"jump key", {}, {key(Key::Z)}, {key(Key::Z, false)},
+       [](const Input& i) { return i.pad[0].button[1] && i.keys.is_held(Key::Z); }},
+      {"any key", {}, {key(Key::Escape)}, {key(Key::Escape, false)},
+       [](const Input& i) { return i.keys.is_held(Key::Escape); }},
+      {"controller button", {ev(K::PadAdded, 3)}, {pad_button(3, PadControl::X)}, {pad_button(3, PadControl::X, false)},
+       [](const Input& i) { return i.pad[0].button[3]; }},
+      {"controller cross", {ev(K::PadAdded, 3)}, {pad_button(3, PadControl::DpadLeft)},
+       {pad_button(3, PadControl::DpadLeft, false)}, [](const Input& i) { return i.pad[0].left; }},
+      {"joystick button", {ev(K::JoyAdded, 5)}, {ev(K::JoyButton, 5, 1, 1)}, {ev(K::JoyButton, 5, 1, 0)},
+       [](const Input& i) { return i.joy.button[2]; }},
+      {"mouse button", {}, {ev(K::MouseButton, 0, 0, 1)}, {ev(K::MouseButton, 0, 0, 0)},
+       [](const Input& i) { return i.mouse.left; }},
+  };
+  for (const TapCase& c : cases) {
+    for (bool same_poll : {true, false}) {
+      InputMapper m;
+      Input in;
+      for (const auto& e : c.setup) m.handle(e);
+      for (const auto& e : c.press) m.handle(e);
+      if (!same_poll) {
+        m.fill(in, {}, false);
+        EXPECT_TRUE(c.held(in)) << c.what << ": held at the poll after its press";
+      }
+      for (const auto& e : c.release) m.handle(e);
+      m.fill(in, {}, false);
+      EXPECT_EQ(c.held(in), same_poll) << c.what << (same_poll ? ": a tap within one poll is lost" : ": not let go");
+      m.fill(in, {}, false);
+      EXPECT_FALSE(c.held(in)) << c.what << ": still held a poll after its release";
+    }
+  }
 }
 
 TEST(PlatformInputMapping, RemappedKeysDriveThePad) {

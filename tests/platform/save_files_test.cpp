@@ -4,6 +4,8 @@
 #include "platform/save_files.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -123,6 +125,55 @@ TEST_F(SaveFilesTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
 }
 
+// Temporary files a killed run left under this process's number are passed
+// over and left as they are; the write still lands.
+TEST_F(SaveFilesTest, TemporaryFilesOfAKilledRunArePassedOver) {
+  const fs::path target = root / "kept.sav";
+  std::vector<fs::path> stale;
+  for (int n = 0; n < 32; ++n) {
+    stale.push_back(root / (".kept.sav.tmp" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+    std::ofstream(stale.back()) << "stale";
+  }
+  std::string error;
+  ASSERT_TRUE(write_file_atomically(target.string(), "new", error)) << error;
+  EXPECT_EQ(read(target), "new");
+  for (const fs::path& p : stale) EXPECT_EQ(read(p), "stale") << p;
+}
+
+// Only a regular file or a new path is written: a pipe, device, folder or
+// link at the path is refused and stays what it was.
+TEST_F(SaveFilesTest, WritesGoOnlyToRegularFilesOrNewPaths) {
+  const fs::path pipe = root / "pipe.sav", dir = root / "dir.sav", link = root / "link.sav", kept = root / "kept.sav";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directories(dir);
+  std::ofstream(kept) << "old";
+  fs::create_symlink(kept, link);
+  struct Case {
+    std::string path;
+    bool written;
+    const char* told;
+  };
+  const Case cases[] = {
+      {(root / "new.sav").string(), true, ""},
+      {kept.string(), true, ""},
+      {pipe.string(), false, "is a pipe"},
+      {dir.string(), false, "is a folder"},
+      {link.string(), false, "is a link"},
+      {"/dev/null", false, "is a device"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(write_file_atomically(c.path, "new", error), c.written) << c.path;
+    if (!c.written) {
+      EXPECT_NE(error.find(c.told), std::string::npos) << error;
+    }
+  }
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(read(kept), "new");
+  for (const auto& e : fs::directory_iterator(root)) EXPECT_NE(e.path().filename().string()[0], '.') << "a temporary file was left";
+}
+
 TEST_F(SaveFilesTest, ReadsAreCapped) {
   std::string error, text;
   fs::create_directories(folder);
@@ -156,7 +207,7 @@ TEST_F(SaveFilesTest, GameCallsSaveLoadAndDeleteByName) {
   EXPECT_EQ(w.frame, 1);
 
   EXPECT_FALSE(load_game(w, "kaldorsavethree.sav"));
-  EXPECT_NE(w.notice.find("kaldorsavethree.sav could not be loaded"), std::string::npos) << w.notice;
+  EXPECT_NE(w.notice.find("\"kaldorsavethree.sav\" could not be loaded"), std::string::npos) << w.notice;
   EXPECT_FALSE(save_game(w, "../escape.sav"));
   EXPECT_NE(w.notice.find("could not be saved"), std::string::npos) << w.notice;
   EXPECT_TRUE(delete_game(w, "kaldorsaveone.sav"));
@@ -185,7 +236,47 @@ TEST_F(SaveFilesTest, HeadlessSaveAtThenLoadContinuesTheSameGame) {
   EXPECT_EQ(run(" --frames 40 --load " + (root / "bad.sav").string() + " --dump-state " + resumed.string()), 0);
   EXPECT_EQ(read(resumed), read(straight));
   EXPECT_NE(read(root / "log").find("cannot load"), std::string::npos);
+
+  // Every file the run writes refuses a pipe at its path; a failed --save-at fails the run.
+  const fs::path pipe = root / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string target : {" --save-at 5:", " --dump-state ", " --record "}) {
+    SCOPED_TRACE(target);
+    const std::string others = target == " --dump-state " ? "" : " --dump-state " + (root / "other.json").string();
+    EXPECT_NE(run(" --frames 10" + others + target + pipe.string()), 0);
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  }
+  EXPECT_NE(read(root / "log").find("is a pipe"), std::string::npos);
+
+  // A write that fails on the way (here: no file may grow) fails the run too.
+  for (const std::string target : {" --save-at 5:", " --record "}) {
+    SCOPED_TRACE(target);
+    const int status = std::system(("(trap '' XFSZ; ulimit -f 0; exec " + bin + common + " --frames 10" + target +
+                                    (root / "cut").string() + ") 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+  }
 }
+
+#ifdef VELDRA_GAME_BIN
+// --frames after --load counts from the loaded frame in the window too, so
+// both kinds of run end on the same frame with the same world.
+TEST_F(SaveFilesTest, WindowedFramesAfterLoadCountAsHeadless) {
+  const std::string fixtures = std::string(VELDRA_FIXTURES) + "/saves/";
+  const std::string common = " --scene-file " + fixtures + "SAVETEST.tmj --input " + fixtures +
+                             "walk_and_jump.txt --seed 5 --data-dir " + root.string();
+  const fs::path save = root / "at20.sav", headless = root / "headless.json", windowed = root / "windowed.json";
+  auto run = [&](const std::string& bin, const std::string& args) {
+    return std::system(("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 " + bin + common + args + " 2>>" +
+                        (root / "log").string()).c_str());
+  };
+  ASSERT_EQ(run(VELDRA_HEADLESS_BIN, " --headless --frames 20 --save-at 20:" + save.string()), 0);
+  ASSERT_EQ(run(VELDRA_HEADLESS_BIN, " --headless --frames 15 --load " + save.string() + " --dump-state " + headless.string()), 0);
+  ASSERT_EQ(run(VELDRA_GAME_BIN, " --frames 15 --load " + save.string() + " --dump-state " + windowed.string()), 0);
+  EXPECT_NE(read(headless).find("\"frame\": 35"), std::string::npos) << read(headless).substr(0, 40);
+  EXPECT_EQ(read(windowed), read(headless));
+}
+#endif
 
 }  // namespace
 }  // namespace veldra

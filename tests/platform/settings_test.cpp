@@ -1,10 +1,13 @@
 // The settings file: good, bad and missing files, and when it is written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/settings.hpp"
@@ -104,7 +107,45 @@ TEST_F(PlatformSettingsFile, MissingFileGivesDefaultsAndIsWrittenOnce) {
   std::string error;
   ASSERT_TRUE(f.save_if_changed(error)) << error;
   EXPECT_EQ(read(), settings_to_json(Settings{}));
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "settings.json") << "left behind";
+}
+
+// Two copies of the game on one data folder: every write lands whole, none
+// fails because the other is writing at the same moment.
+TEST_F(PlatformSettingsFile, CopiesWritingAtOnceAllSucceed) {
+  write("{}");
+  std::vector<std::thread> copies;
+  std::atomic<int> failures{0};
+  for (int copy = 0; copy < 4; ++copy)
+    copies.emplace_back([&, copy] {
+      for (int n = 0; n < 25; ++n) {
+        std::vector<std::string> problems;
+        SettingsFile f = SettingsFile::load(path, problems);
+        f.settings.scale = 1 + (copy + n) % kMaxScale;
+        f.saved.scale = -1;  // always a change to write
+        std::string error;
+        if (!f.save_if_changed(error)) ++failures;
+      }
+    });
+  for (auto& t : copies) t.join();
+  EXPECT_EQ(failures, 0);
+  std::vector<std::string> problems;
+  SettingsFile::load(path, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// A pipe where the file should be neither blocks the start nor is replaced.
+TEST_F(PlatformSettingsFile, APipeInsteadOfTheFileIsLeftAlone) {
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  std::vector<std::string> problems;
+  SettingsFile f = SettingsFile::load(path, problems);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("not a regular file"), std::string::npos) << problems[0];
+  f.settings.scale = 2;
+  std::string error;
+  EXPECT_TRUE(f.save_if_changed(error));
+  EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
 }
 
 TEST_F(PlatformSettingsFile, GoodFileIsRewrittenOnlyWhenSomethingChanges) {

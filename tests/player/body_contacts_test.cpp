@@ -35,7 +35,7 @@ TEST(CorePlayBody, SideContactHurtsByKindFacingAndComboDisplay) {
   for (const SideCase& c : cases) {
     test::PlayWorld t;
     World& w = t.play({ground(), placed("PLAYERDUMMY", 100, 550)});
-    w.create(c.kind, 90, 518);
+    w.create(test::kind_member(c.kind), 90, 518);
     w.g.direc = c.direc;
     if (c.display_up) w.create(obj::DRAWCOMBOSYSTEM, 0, 0);
     w.step();
@@ -64,7 +64,7 @@ TEST(CorePlayBody, StompsBounceAndCountTheChain) {
   for (const StompCase& c : cases) {
     test::PlayWorld t;
     World& w = t.play({placed("PLAYERDUMMY", 100, 300)}, 0, 2000, 2000);
-    w.create(c.kind, 84, 470);
+    w.create(test::kind_member(c.kind), 84, 470);
     w.g.hurtbigenemy = c.hurtbig_before;
     Instance& s = t.warrior();
     s.y = 472;
@@ -84,7 +84,7 @@ TEST(CorePlayBody, ThirdStompInAChainShowsACombo) {
   test::PlayWorld t;
   World& w = t.play({placed("PLAYERDUMMY", 100, 300)}, 0, 2000, 2000);
   w.g.enemygothit = 2;
-  w.create(359, 84, 470);
+  w.create(test::kind_member(359), 84, 470);
   t.warrior().y = 472;
   t.warrior().set_vspeed(4);
   w.step();
@@ -92,12 +92,11 @@ TEST(CorePlayBody, ThirdStompInAChainShowsACombo) {
   EXPECT_TRUE(w.exists(obj::DRAWCOMBOSYSTEM));
 }
 
-// The blocks and the frost target are defined by their own subsystems; here
-// they are plain 32 x 32 objects.
+// The blocks are defined by their own subsystems; here they are plain
+// 32 x 32 objects. The frost target is met through a plain member.
 void define_block_kinds(test::PlayWorld& t) {
   t.type(body_partner::SHATTERBLOCK, "SHATTERBLOCK").sprite("enemy");
   t.type(body_partner::BUMPBLOCK, "BUMPBLOCK").sprite("enemy");
-  t.type(body_partner::FROSTSTOMPTARGET, "FROSTSTOMPTARGET").sprite("enemy");
 }
 
 struct BlockCase {
@@ -153,7 +152,7 @@ TEST(CorePlayBody, FrostTargetStompsCountTheBossDown) {
     test::PlayWorld t;
     define_block_kinds(t);
     World& w = t.play({placed("PLAYERDUMMY", 100, 300)}, 0, 2000, 2000);
-    w.create(body_partner::FROSTSTOMPTARGET, 84, 470);
+    w.create(test::kind_member(body_partner::FROSTSTOMPTARGET), 84, 470);
     if (c.display_up) w.create(obj::DRAWCOMBOSYSTEM, 0, 0);
     w.g.frostkill = c.frostkill_before;
     Instance& s = t.warrior();

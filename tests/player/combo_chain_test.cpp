@@ -108,7 +108,7 @@ TEST(ComboChainWarrior, FiveStompsOnGhostsAndALandingBankAThousand) {
   World& w = t.play({test::placed("MAINFLOOR", 1000, 500, 4, 1), test::placed("PLAYERDUMMY", 100, 300)}, 0, 2000, 2000);
   int amazing = 0;
   for (int stomp = 0; stomp < 5; ++stomp) {
-    w.create(body_partner::ENEMYDUMMYGHOST, 84, 470);
+    w.create(test::kind_member(body_partner::ENEMYDUMMYGHOST), 84, 470);
     Instance& s = t.warrior();
     s.x = 100, s.y = 472;
     s.set_vspeed(4);

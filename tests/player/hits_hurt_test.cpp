@@ -139,7 +139,7 @@ TEST(HitsScream, PlaysOnceWhenCreated) {
 TEST(HitsHurtGate, AHurterInContactHitsOncePerFlash) {
   test::PlayWorld t;
   World& w = t.play({test::placed("MAINFLOORSOLID", 0, 550, 20, 1), test::placed("PLAYERDUMMY", 100, 550)});
-  w.create(body_partner::ENEMYDUMMYHURT, 90, 518);
+  w.create(test::kind_member(body_partner::ENEMYDUMMYHURT), 90, 518);
   w.g.direc = 1;
   const int flash = static_cast<int>(kHitFlashTimes[7] - kHitFlashTimes[0]) + 1;  // from a hit to its gate reopening
   w.step();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "play_fixture.hpp"
+#include "stage/effects.hpp"
 #include "stage/objects.hpp"
 
 namespace veldra {
@@ -160,7 +161,7 @@ TEST(CorePlayWarrior, RiderIsHeldOnThePlatformAndCarried) {
   for (int i = 0; i < 10; ++i) w.step();
   EXPECT_NEAR(s.x - floor->x, 40, 1e-9);
   EXPECT_NEAR(s.y, 502, 1);
-  EXPECT_EQ(s.gravity, 0.88);  // the later ridden kinds see no floor under the feet
+  EXPECT_EQ(s.gravity, 0) << "the ridden kinds tested after the one held leave the gravity off";
 }
 
 TEST(CorePlayWarrior, ClimbUpHoldAndDrop) {
@@ -176,8 +177,8 @@ TEST(CorePlayWarrior, ClimbUpHoldAndDrop) {
   for (int i = 0; i < 5; ++i) w.step();
   EXPECT_DOUBLE_EQ(s.y, 492);  // hanging: no gravity
   EXPECT_EQ(s.image_index, 0);
-  // Hanging still, the standing sprite replaces the climbing one; never turned, it faces left.
-  EXPECT_EQ(w.assets.sprites[s.sprite].name, "mercilessL");
+  // Hanging still, the standing sprite replaces the climbing one; never turned, it faces right.
+  EXPECT_EQ(w.assets.sprites[s.sprite].name, "mercilessR");
   t.pad().button[1] = true;
   w.step();
   EXPECT_EQ(w.g.hanged, 0);
@@ -241,6 +242,7 @@ struct WaterCase {
   std::vector<const char*> zones;  // placed over the warrior's origin
   bool splashes;
   int blend;
+  int splash;  // the splash made, 0 for none
 };
 
 // The entry (seen the step after the contact) by the kind of water at the
@@ -248,16 +250,18 @@ struct WaterCase {
 TEST(CorePlayWarrior, WaterEntryByKind) {
   constexpr int kWhite = 0xFFFFFF, kRed = bgr(64, 0, 0);
   const WaterCase cases[] = {
-      {"clear water", {"GODWATERS"}, true, kWhite},
-      {"ice water", {"WATERICEE"}, true, kWhite},
-      {"red water", {"REDWATERS"}, true, kRed},
-      {"blood fall in ice water", {"FALLOBLOOD", "WATERICEE"}, true, kRed},
-      {"blood fall in clear water", {"FALLOBLOOD", "GODWATERS"}, true, kWhite},
-      {"blood fall alone", {"FALLOBLOOD"}, false, kWhite},
+      {"clear water", {"GODWATERS"}, true, kWhite, stage::WATERSPLASH},
+      {"ice water", {"WATERICEE"}, true, kWhite, stage::WATERSPLASH},
+      {"red water", {"REDWATERS"}, true, kRed, stage::BLOODSPLASH},
+      {"blood fall in ice water", {"FALLOBLOOD", "WATERICEE"}, true, kRed, stage::WATERSPLASH},
+      {"blood fall in clear water", {"FALLOBLOOD", "GODWATERS"}, true, kWhite, stage::WATERSPLASH},
+      {"blood fall alone", {"FALLOBLOOD"}, false, kWhite, 0},
   };
   for (const WaterCase& c : cases) {
     test::PlayWorld t;
     t.sprite("redwaterzone", 32, 32);
+    for (const char* s : {"watersplash", "bloodsplash"}) t.sprite(s, 32, 32, 16, 32, 5);
+    stage::install_effects(t.assets);
     std::vector<PlacedInstance> scene = {ground(), body_at(100, 500)};
     for (const char* z : c.zones) scene.push_back(placed(z, 64, 460, 2, 2));
     World& w = t.play(scene);
@@ -266,6 +270,8 @@ TEST(CorePlayWarrior, WaterEntryByKind) {
     EXPECT_EQ(t.heard("SPLASH"), c.splashes) << c.what;
     EXPECT_EQ(w.g.stopsplashing, c.splashes ? 1 : 0) << c.what;
     EXPECT_EQ(t.warrior().image_blend, c.blend) << c.what;
+    for (int splash : {stage::WATERSPLASH, stage::BLOODSPLASH})
+      EXPECT_EQ(w.count(splash), splash == c.splash ? 1 : 0) << c.what;
   }
 }
 
@@ -289,20 +295,21 @@ TEST(CorePlayWarrior, SparkHurtsOnlyATurnedWarriorThatCanBeHurt) {
   }
 }
 
-// The zone turns the gravity upward; the riding test of the next step sets
-// its strength back to 0.88 but leaves the direction to the next creation.
-TEST(CorePlayWarrior, GravityUpZoneTurnsTheGravityUp) {
+// The zone turns the gravity upward until the next riding test, which sets
+// strength and direction back: a warrior out of the zone falls again.
+TEST(CorePlayWarrior, GravityUpZoneTurnsTheGravityUpUntilTheNextRidingTest) {
   test::PlayWorld t;
   World& w = t.play({placed("GRAVITYUPZONE", 84, 300, 1, 4), body_at(100, 400)});
   Instance& s = t.warrior();
   w.step();
   EXPECT_EQ(s.gravity, 1);
   EXPECT_EQ(s.gravity_direction, 90);
+  s.x = 400;  // out of the zone
+  const double before = s.vspeed();
   w.step();
-  w.step();
-  EXPECT_LT(s.vspeed(), 0);  // pulled up
-  w.change(s, obj::MERCILESS, true);
+  EXPECT_EQ(s.gravity, 0.88);
   EXPECT_EQ(s.gravity_direction, 270);
+  EXPECT_NEAR(s.vspeed(), before + 0.88, 1e-9) << "pulled down again";
 }
 
 struct SpriteCase {
@@ -316,7 +323,9 @@ struct SpriteCase {
 // The sprite the player sees after one step: the last one the step sets.
 TEST(CorePlayWarrior, SpriteShownFollowsTheStepOrder) {
   const SpriteCase cases[] = {
-      {"never turned, at rest", 0, false, false, false, false, "mercilessL"},
+      {"never turned, at rest", 0, false, false, false, false, "mercilessR"},
+      {"never turned, jumping with no direction held", 0, false, false, false, true, "mercilessR"},
+      {"never turned, hanging still", 0, true, false, false, false, "mercilessR"},
       {"facing right, at rest", 1, false, false, false, false, "mercilessR"},
       {"walking right into a jump", 1, false, false, true, true, "mercilessflipR"},
       {"jumping with no direction held", -1, false, false, false, true, "mercilessL"},

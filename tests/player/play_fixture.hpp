@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_kinds.hpp"
 #include "player/body.hpp"
 #include "player/hits_and_display.hpp"
 #include "player/objects.hpp"
@@ -23,8 +24,11 @@ inline constexpr const char* kWarriorSprites[] = {
     "mercilessLAlt",  "mercilessRwalkalt", "mercilessLwalkalt", "mercilessaltflipR", "mercilessaltflipL",
     "mercilessaltclimb", "mercilessshootRalt", "mercilessshootLalt"};
 
-// Enemy kinds the body treats; defined here only while the enemies are not in the game.
-inline constexpr int kEnemyKinds[] = {358, 359, 360, 361};
+// The kinds have no sprite of their own: the tests meet one plain 32 x 32
+// member of each, as scenes place members.
+inline constexpr int kEnemyKinds[] = {358, 359, 360, 361, 322};
+inline constexpr int kKindMemberBase = 30000;
+inline constexpr int kind_member(int kind) { return kKindMemberBase + kind; }
 
 struct PlayWorld : TestWorld {
   PlayWorld() {
@@ -36,6 +40,8 @@ struct PlayWorld : TestWorld {
     sprite("ledgefloortwo", 32, 8);
     sprite("movingfloor", 96, 16);
     sprite("hmovlightfloor", 96, 16);
+    sprite("iceplatform", 96, 16);
+    sprite("glacierfloor", 96, 16);
     sprite("raft", 128, 16);
     sprite("turtlegodR", 96, 32);
     sprite("moondinoR", 96, 48);
@@ -51,9 +57,8 @@ struct PlayWorld : TestWorld {
     install_floors(assets);
     install_phoenix_balls(assets);
     install_unlock_items(assets);
-    const char* names[] = {"ENEMYDUMMYHURT", "ENEMYDUMMYGHOST", "ENEMYDUMMYSM", "ENEMYDUMMYLG"};
-    for (int i = 0; i < 4; ++i)
-      if (!assets.types.defined(kEnemyKinds[i])) type(kEnemyKinds[i], names[i]).sprite("enemy");
+    install_enemy_kinds(assets);
+    for (int kind : kEnemyKinds) type(kind_member(kind), "MEMBER" + std::to_string(kind)).parent(kind).sprite("enemy");
   }
 
   void warrior_sprite(const std::string& name) {

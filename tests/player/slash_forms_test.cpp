@@ -32,6 +32,10 @@ struct SlashWorld : test::PlayWorld {
     }
     for (const char* s : {"mercmarkR", "mercmarkL", "altmercmarkR", "altmercmarkL"}) sprite(s, 40, 52, 0, 26);
     install_slashes(assets);
+    for (const char* s : {"coinone", "cointen", "coinfifty", "coinhundred", "cointwohundred", "pointshundreditem",
+                          "pointsfivehundreditem", "pointsthousanditem", "continueitem", "extralifeitem",
+                          "healthfull"})
+      sprite(s, 16, 16, 8, 8);
     type(stage::CONTROLQUAKE, "CONTROLQUAKE");
   }
   World& stand(double pone = 0, double direc = 1) {
@@ -167,6 +171,53 @@ TEST(CorePlaySlash, SlashInTheAirLandsOnlyFromAboveAndBanksNothing) {
     EXPECT_EQ(w.score, 0) << c.what;
     EXPECT_EQ(w.g.newcomboscore, 500) << c.what;
     EXPECT_EQ(t.warrior().alarm[3], -1) << c.what << ": no combo timer";
+  }
+}
+
+// A slash started on a ridden floor is not carried by it: it keeps the
+// gravity 0 and vertical speed 0 that riding set, whichever kinds the riding
+// test checks after the one underfoot, and stays at the height it began.
+TEST(CorePlaySlash, ASlashStartedOnARiddenFloorStaysWhereItBegan) {
+  for (const char* kind : {"RIVERMOVINGFLOOR", "MOVINGFLOOR", "HMOVLIGHTFLOOR", "ICEEMOVPLATFORM", "VMOVLIGHTFLOOR",
+                           "VERTGLACIER", "VMOVINGFLOOR", "TURTLEGOD"}) {
+    SlashWorld t;
+    World& w = t.play({placed(kind, 60, 500), placed("PLAYERDUMMY", 100, 502)});
+    w.g.direc = 1;
+    t.run(2);
+    t.slash_once();
+    ASSERT_EQ(t.type(), obj::MERCILESSSLASHR) << kind;
+    const double y = t.warrior().y;
+    t.run(kSlashFrames - 2);
+    ASSERT_EQ(t.type(), obj::MERCILESSSLASHR) << kind;
+    EXPECT_DOUBLE_EQ(t.warrior().y, y) << kind;
+    EXPECT_EQ(t.warrior().gravity, 0) << kind;
+    EXPECT_EQ(t.warrior().vspeed(), 0) << kind;
+  }
+}
+
+// While the slash lasts nothing is collected; the warrior it turns back into
+// takes what it still stands on.
+TEST(CorePlaySlash, ASlashCollectsNothing) {
+  for (int pickup : {obj::COINONE, obj::COINTEN, obj::COINFIFTY, obj::COINHUNDRED, obj::COINTWOHUNDRED,
+                     obj::POINTSHUNDREDITEM, obj::POINTSFIVEHUNDREDITEM, obj::POINTSTHOUSANDITEM, obj::CONTINUEITEM,
+                     obj::EXTRALIFEITEM, obj::HEALTHFULL}) {
+    SlashWorld t;
+    World& w = t.stand();
+    w.g.healthpone = 50;
+    t.slash_once();
+    ASSERT_EQ(t.type(), obj::MERCILESSSLASHR);
+    const GameState before = w.g;
+    w.create(pickup, t.warrior().x, t.warrior().y - 32);
+    t.run(kSlashFrames - 2);
+    EXPECT_EQ(w.count(pickup), 1) << w.types().name_of(pickup);
+    EXPECT_EQ(w.score, 0) << w.types().name_of(pickup);
+    EXPECT_EQ(w.g.coins, before.coins) << w.types().name_of(pickup);
+    EXPECT_EQ(w.g.unocontinue, before.unocontinue) << w.types().name_of(pickup);
+    EXPECT_EQ(w.g.ponelives, before.ponelives) << w.types().name_of(pickup);
+    EXPECT_EQ(w.g.healthpone, 50) << w.types().name_of(pickup);
+    t.run(2);
+    ASSERT_EQ(t.type(), obj::MERCILESS);
+    EXPECT_EQ(w.count(pickup), 0) << w.types().name_of(pickup) << " is the warrior's to take";
   }
 }
 

@@ -42,11 +42,12 @@ struct BecomeCase {
 };
 
 // The body becomes the warrior of `pone` at scene start; an index outside the
-// table, or one whose warrior is not in the game yet, leaves it unchanged.
+// table leaves it unchanged, and one whose warrior is not in the game yet
+// (the roster's) plays as the first warrior.
 TEST(CorePlayWarriorIndex, BodyBecomesTheWarriorOfTheIndex) {
   const BecomeCase cases[] = {
-      {0, obj::MERCILESS}, {1, obj::MERCILESSALT}, {-3, obj::PLAYERDUMMY}, {46, obj::PLAYERDUMMY},
-      {0.25, obj::PLAYERDUMMY}, {2, obj::PLAYERDUMMY},  // UREK belongs to the roster, not here yet
+      {0, obj::MERCILESS},  {1, obj::MERCILESSALT},     {-3, obj::PLAYERDUMMY}, {46, obj::PLAYERDUMMY},
+      {0.25, obj::PLAYERDUMMY}, {2, obj::MERCILESS}, {45, obj::MERCILESS},
   };
   for (const BecomeCase& c : cases) {
     test::PlayWorld t;
@@ -56,6 +57,7 @@ TEST(CorePlayWarriorIndex, BodyBecomesTheWarriorOfTheIndex) {
       EXPECT_EQ(w.views[0].follow, c.becomes);
     }
     EXPECT_EQ(w.g.hurtme, 1);
+    EXPECT_EQ(w.g.pone, c.pone) << "the index itself is kept";
   }
 }
 

@@ -90,12 +90,30 @@ TEST(StageEffects, AnEnemySplatterStarsAtItsPoint) {
   EXPECT_EQ(w.particles.bursts[2].x, 110);
 }
 
-TEST(StageEffects, TheSplashMovesToItsCornerAndTheBubbleRises) {
+// The water splash and the red waters' splash: each with its own sprite, moved
+// to its corner and gone with the end of its animation.
+TEST(StageEffects, TheSplashesMoveToTheirCornerAndEndWithTheirAnimation) {
+  constexpr int kFrames = 5;
+  for (auto [type, sprite] : {std::pair{WATERSPLASH, "watersplash"}, std::pair{BLOODSPLASH, "bloodsplash"}}) {
+    StageFixture f;
+    f.tw.sprite("watersplash", 32, 32, 16, 32, kFrames);
+    f.tw.sprite("bloodsplash", 32, 32, 16, 32, kFrames);
+    World& w = f.start();
+    Instance* splash = w.create(type, 100, 100);
+    ASSERT_NE(splash, nullptr) << sprite;
+    EXPECT_EQ(splash->x, 79) << sprite;
+    EXPECT_EQ(splash->y, 43) << sprite;
+    EXPECT_EQ(w.sprites()[splash->sprite].name, sprite);
+    f.run(kFrames - 1);
+    EXPECT_EQ(w.count(type), 1) << sprite;
+    f.run(1);
+    EXPECT_EQ(w.count(type), 0) << sprite;
+  }
+}
+
+TEST(StageEffects, TheBubbleRises) {
   StageFixture f;
   World& w = f.start();
-  Instance* splash = w.create(WATERSPLASH, 100, 100);
-  EXPECT_EQ(splash->x, 79);
-  EXPECT_EQ(splash->y, 43);
   Instance* bubble = w.create_moving(BUBBLEUP, 100, 100, 5, 0);
   bubble->set_motion(0, 5);
   w.change(*bubble, BUBBLEUP, true);

@@ -86,45 +86,35 @@ INSTANTIATE_TEST_SUITE_P(StageRows, StageMusicEnd,
                                            EndCase{"MUSRVPLAY", true}, EndCase{"INTROANDMUS", true}, EndCase{"QUAKER", false}),
                          ::testing::PrintToStringParamName());
 
-TEST(StageMusic, ASongLeftOnByAControllerWithoutAnEndStopDoesNotRunUnderTheNextSong) {
-  StageFixture f;
-  World& w = f.start();
-  SceneDef next;
-  next.name = "NEXTSCENE";
-  w.assets.scenes.add(next);
-  w.create(w.types().number_of("DARKBOSSMUS"), 0, 0);
-  f.run(1);
-  w.goto_scene("NEXTSCENE");
-  f.run(1);
-  ASSERT_TRUE(w.sound.is_playing("draconan"));
-  w.create(w.types().number_of("BEYONDTHEWATERSMUS"), 0, 0);
-  EXPECT_TRUE(f.heard("stop:draconan"));
-  EXPECT_FALSE(f.heard("stop:QUAKE")) << "ambience goes on under the song";
-  EXPECT_TRUE(w.sound.is_playing("QUAKE"));
-  EXPECT_TRUE(w.sound.is_playing("beyondthewaters"));
-}
+struct UnderCase {
+  const char* controller;
+  double list;
+  const char* left_on;  // still looping from the scene before
+  int wait;             // steps until the song starts
+  Requests at_start;
+};
 
-TEST(StageMusic, TheDelayedArenaSongEndsALeftoverSongWhenItStarts) {
-  StageFixture f;
-  World& w = f.start();
-  w.sound.loop("conquered");
-  w.sound.loop("QUAKE");
-  w.create(w.types().number_of("MUSRVPLAY"), 0, 0);
-  f.run(19);
-  EXPECT_TRUE(w.sound.is_playing("conquered")) << "untouched during the wait";
-  f.run(1);
-  EXPECT_EQ(f.sounds(), (Requests{"stop:conquered", "play:thearena"}));
-  EXPECT_TRUE(w.sound.is_playing("QUAKE"));
-}
-
-TEST(StageMusic, TheOtherListsConquestSongIsStoppedAsWellAsTheDefaultOne) {
-  StageFixture f;
-  World& w = f.start();
-  w.g.listrvortessaro = 0;
-  w.sound.backend_is_playing = [](const std::string& name) { return name == "conqueredrv"; };
-  w.create(w.types().number_of("PLAYERSSELECTMUS"), 0, 0);
-  EXPECT_TRUE(f.heard("stop:conqueredrv"));
-  EXPECT_TRUE(f.heard("loop:sorrowrv"));
+// The controllers that stop only the conquest song and the rain, and the
+// delayed arena song, leave every other sound on: it goes on under their song.
+TEST(StageMusic, SoundsLeftOnGoOnUnderTheSongOfAControllerThatStopsOnlyAFew) {
+  const UnderCase cases[] = {
+      {"BEYONDTHEWATERSMUS", 1, "draconan", 0, {"stop:conquered", "stop:THUNDERANDRAIN", "loop:beyondthewaters"}},
+      {"PLAYERSSELECTMUS", 0, "conqueredrv", 0, {"stop:conquered", "stop:THUNDERANDRAIN", "loop:sorrowrv"}},
+      {"MUSRVPLAY", 1, "conquered", 20, {"play:thearena"}},
+  };
+  for (const UnderCase& k : cases) {
+    StageFixture f;
+    World& w = f.start();
+    w.g.listrvortessaro = k.list;
+    w.sound.loop(k.left_on);
+    w.sound.loop("QUAKE");
+    w.sound.begin_frame();
+    w.create(w.types().number_of(k.controller), 0, 0);
+    f.run(k.wait);
+    EXPECT_EQ(f.sounds(), k.at_start) << k.controller;
+    EXPECT_TRUE(w.sound.is_playing(k.left_on)) << k.controller;
+    EXPECT_TRUE(w.sound.is_playing("QUAKE")) << k.controller;
+  }
 }
 
 TEST(StageMusic, TheTitleRollsItsSongAndStartsTheThunder) {

@@ -1,27 +1,18 @@
 // The second Warhammer stage as shipped: it loads with every object known,
-// starts its music, and its traps and barrels act as a warrior walks through.
+// starts its music, its traps and barrels act as a warrior walks through, and
+// its walkers keep to their pens while the warrior stands.
 #include <gtest/gtest.h>
 
-#include "app/subsystems.hpp"
-#include "assets/load_assets.hpp"
+#include <algorithm>
+
+#include "enemies/objects.hpp"
 #include "stage/objects.hpp"
+#include "support/shipped_assets.hpp"
 
 namespace veldra {
 namespace {
 
-// The game's own types and assets, loaded once for the tests here.
-Assets& shipped_assets() {
-  static Assets assets;
-  static const bool loaded = [] {
-    install_all(assets);
-    assets.types.finalize();
-    std::vector<std::string> problems;
-    load_assets(assets, VELDRA_SOURCE_ASSETS, problems);
-    return true;
-  }();
-  (void)loaded;
-  return assets;
-}
+using test::shipped_assets;
 
 TEST(StageWarhammerTwo, LoadsStartsItsMusicAndItsElementsAct) {
   Assets& assets = shipped_assets();
@@ -66,6 +57,56 @@ TEST(StageWarhammerTwo, HazardsOfTheHurtingKindHurtTheWarrior) {
     EXPECT_EQ(w.g.healthpone, 90) << assets.types.name_of(hazard);
     EXPECT_EQ(w.g.hurtme, 0) << assets.types.name_of(hazard);
   }
+}
+
+// The stage's walkers with the warrior standing at the start: the gremlin's
+// wait and the rider's gallop at step 40, the goat turned back by the enemy
+// wall that the knight walks through at its marker speed, and the ghastly
+// coming back in at the left edge at the height it was placed at.
+TEST(StageWarhammerTwo, WalkersShowTheirRowsInTheirPens) {
+  World w(shipped_assets(), 5);
+  w.input.pad[0].connected = true;
+  ASSERT_TRUE(w.start_scene("WARHAMMERTWO"));
+  Instance* gremlin = w.first(obj::DESERTGREMLIN);
+  Instance* rider = w.first(obj::HORSEANDMAN);
+  Instance* goat = w.first(obj::GOATZ);
+  Instance* knight = w.first(obj::HELLKNIGHT);
+  Instance* ghastly = w.first(obj::GHASTLY);
+  const Instance* wall = w.first(obj::ENEMYWALL);
+  ASSERT_TRUE(gremlin && rider && goat && knight && ghastly && wall);
+  const double gremlin_x = gremlin->x, ghastly_x = ghastly->x, ghastly_y = ghastly->y;
+
+  struct Moment {
+    int step;
+    double gremlin_hspeed, rider_hspeed;
+  };
+  // The rider reaches its end marker at step 55, which slows it to 6.
+  constexpr Moment kMoments[] = {{39, 0, -6}, {40, 6, -12}, {54, 6, -12}, {60, 6, 6}};
+  bool goat_turned_at_the_wall = false, knight_past_the_wall = false;
+  double knight_fastest = 0;
+  for (int step = 1; step <= 1300; ++step) {
+    w.step();
+    for (const Moment& m : kMoments) {
+      if (m.step != step) continue;
+      SCOPED_TRACE(step);
+      EXPECT_EQ(gremlin->hspeed(), m.gremlin_hspeed);
+      EXPECT_DOUBLE_EQ(rider->hspeed(), m.rider_hspeed);
+      if (m.gremlin_hspeed == 0) {
+        EXPECT_EQ(gremlin->x, gremlin_x) << "the gremlin stands";
+      }
+    }
+    ASSERT_LT(goat->x, wall->x) << "the goat never crosses the wall, step " << step;
+    goat_turned_at_the_wall |= goat->hspeed() < 0 && w.box_of(*goat).right > wall->x;
+    knight_past_the_wall |= w.box_of(*knight).left > wall->x + 4;
+    knight_fastest = std::max(knight_fastest, std::abs(knight->hspeed()));
+    ASSERT_EQ(ghastly->y, ghastly_y) << "the ghastly keeps its height, step " << step;
+  }
+  EXPECT_TRUE(goat_turned_at_the_wall);
+  EXPECT_TRUE(knight_past_the_wall) << "the knight walks through the wall";
+  EXPECT_EQ(knight_fastest, 12);
+  EXPECT_LT(ghastly->x, ghastly_x) << "the ghastly left by the right edge and came back in at the left";
+  EXPECT_TRUE(w.exists(obj::HORSEANDMAN) && w.exists(obj::DESERTGREMLIN) && w.exists(obj::GOATZ) &&
+              w.exists(obj::HELLKNIGHT) && w.exists(obj::GHASTLY));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/quote_text.hpp"
 #include "platform/sound_replacement.hpp"
 
 namespace veldra {
@@ -86,12 +87,12 @@ SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
   }
   if (auto file = bank_.override_file(key); !c.chunk && file) {
     c.chunk = Mix_LoadWAV(file->c_str());
-    if (!c.chunk) problems.push_back("sound: " + *file + " could not be read (" + Mix_GetError() + "); using the recipe");
+    if (!c.chunk) problems.push_back("sound: " + quote_text(*file) + " could not be read (" + quote_text(Mix_GetError()) + "); using the recipe");
   }
   if (!c.chunk) {
     const Pcm& pcm = bank_.pcm(key);
     if (pcm.loops_seamlessly) c.song = true;
-    if (!make_from_pcm(pcm, c)) problems.push_back("sound: there is no sound called \"" + name + "\"");
+    if (!make_from_pcm(pcm, c)) problems.push_back("sound: there is no sound called " + quote_text(name));
   }
   return c.chunk ? &c : nullptr;
 }
@@ -156,19 +157,20 @@ void SdlAudio::tell_once(const std::string& key, const std::string& message) {
 void SdlAudio::replace(const SoundReplacement& r) {
   const std::string key = r.target + '\x1f' + r.file;
   if (r.target.empty()) {
-    tell_once(key, "sound: \"" + r.file + "\" names no sound to replace; no sound is changed");
+    tell_once(key, "sound: " + quote_text(r.file) + " names no sound to replace; no sound is changed");
     return;
   }
   std::string why;
   const auto path = replacement_path(game_folder_, r.file, why);
   if (!path) {
-    tell_once(key, "sound: " + r.target + " keeps its sound: " + why);
+    tell_once(key, "sound: " + quote_text(r.target) + " keeps its sound: " + why);
     return;
   }
   if (auto it = replaced_.find(r.target); it != replaced_.end() && it->second == *path) return;  // already so
   Mix_Chunk* chunk = Mix_LoadWAV(path->c_str());
   if (!chunk) {
-    tell_once(key, "sound: " + r.target + " keeps its sound: " + *path + " could not be read (" + Mix_GetError() + ")");
+    tell_once(key, "sound: " + quote_text(r.target) + " keeps its sound: " + quote_text(*path) + " could not be read (" +
+                       quote_text(Mix_GetError()) + ")");
     return;
   }
   // Its channels still play the old data: stop them, and a loop goes on with the new.

@@ -7,7 +7,7 @@
 
 #include "app/game.hpp"
 #include "app/options.hpp"
-#include "assets/sprite_kit.hpp"
+#include "engine/quote_text.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/input_mapping.hpp"
 #include "platform/settings.hpp"
@@ -74,10 +74,7 @@ class SdlBackend : public Backend {
     if (!video_.open(settings_.settings.scale, settings_.settings.fullscreen, error)) return false;
     text_ = std::make_unique<SdlText>();
     if (!text_->open(video_.renderer(), game_.assets_dir + "/fonts", error)) return false;
-    std::vector<std::string> ignored;  // the game's own load already told the art's problems
-    kit_.set_png_decoder(decode_png);
-    kit_.load(game_.assets_dir + "/art", ignored);
-    draw_ = std::make_unique<SdlDraw>(video_.renderer(), kit_, *text_);
+    draw_ = std::make_unique<SdlDraw>(video_.renderer(), game_.kit, *text_);
 
     std::string message;
     audio_.set_game_folder(fs::path(game_.assets_dir).parent_path().string());
@@ -126,7 +123,7 @@ class SdlBackend : public Backend {
     text_->end_frame();
     video_.present();
     for (const std::string& name : draw_->take_missing_art())
-      say("sprite " + name + " has no art (no recipe in assets/art, no PNG); drawn as a magenta box");
+      say("sprite " + quote_text(name) + " has no art (no recipe in assets/art, no PNG); drawn as a magenta box");
   }
 
   bool screenshot(World& w, const std::string& png_path, std::string& error) override {
@@ -150,7 +147,6 @@ class SdlBackend : public Backend {
   Options options_;
   SettingsFile settings_;
   InputMapper mapper_;
-  SpriteKit kit_;
   SdlVideo video_;
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlDraw> draw_;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/quote_text.hpp"
+
 namespace veldra {
 
 namespace {
@@ -51,7 +53,7 @@ void SdlDevices::load_mappings(const std::string& file, std::string& message) {
   std::error_code ec;
   if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
   int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
-  if (added < 0) message = "controller mappings in " + file + " could not be read: " + SDL_GetError();
+  if (added < 0) message = "controller mappings in " + quote_text(file) + " could not be read: " + quote_text(SDL_GetError());
 }
 
 bool SdlDevices::open_controller(int device_index, DeviceEvent& out) {

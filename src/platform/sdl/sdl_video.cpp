@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/quote_text.hpp"
+
 namespace veldra {
 
 namespace {
@@ -128,7 +130,7 @@ bool SdlVideo::save_png(const std::string& path, std::string& error) {
     // PNG as a rule; a .bmp name gets an uncompressed picture that simple tools can read.
     const bool bmp = path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".bmp") == 0;
     ok = (bmp ? SDL_SaveBMP(s, path.c_str()) : IMG_SavePNG(s, path.c_str())) == 0;
-    if (!ok) error = "screenshot: cannot write " + path + ": " + SDL_GetError();
+    if (!ok) error = "screenshot: cannot write " + quote_text(path) + ": " + quote_text(SDL_GetError());
   }
   SDL_FreeSurface(s);
   return ok;
