@@ -2,7 +2,9 @@
 // takes, read with every subsystem installed and the shipped assets loaded,
 // give a scene the game enters and plays for a while without fault, wherever
 // and however large the objects are. A scene named like a shipped one stands
-// in for it, start code and all, as a player's scene file does.
+// in for it, start code and all, as a player's scene file does. The player
+// presses what the scene's own bytes spell, one byte a frame, so the objects
+// meet a player that runs, jumps and strikes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +45,19 @@ Assets& game_assets() {
   return *assets;
 }
 
+// The controller held in frame `frame`: the bits of one byte of the input.
+Input held_in(const uint8_t* data, size_t size, int frame) {
+  Input in;
+  PadState& pad = in.pad[0];
+  pad.connected = true;
+  if (size == 0) return in;
+  const uint8_t b = data[(static_cast<size_t>(frame) * 7) % size];
+  pad.up = b & 1, pad.down = b & 2, pad.left = b & 4, pad.right = b & 8;
+  pad.button[1] = b & 16, pad.button[2] = b & 32, pad.button[3] = b & 64;
+  pad.stick_click = b & 128;  // pause: never in plain ASCII text
+  return in;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -59,7 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   assets.scenes.add(std::move(*def));
   World world(assets);
   if (!world.start_scene(name)) __builtin_trap();
-  for (int i = 0; i < kFrames; ++i) world.step();
+  for (int i = 0; i < kFrames; ++i) {
+    Input next = held_in(data, size, i);
+    next.derive_edges(world.input);
+    world.input = next;
+    world.step();
+  }
   if (std::getenv("VELDRA_FUZZ_VERBOSE"))
     std::fprintf(stderr, "played %d frames; %zu instances\n", kFrames, world.instances().size());
   return 0;
