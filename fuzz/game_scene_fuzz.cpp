@@ -28,6 +28,15 @@ using namespace veldra;
 
 constexpr int kFrames = 30;
 
+struct ScratchFolder {
+  std::filesystem::path path;
+  explicit ScratchFolder(std::filesystem::path p) : path(std::move(p)) { std::filesystem::create_directories(path); }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
 // The game's assets; each input starts from the shipped scene library.
 Assets& game_assets() {
   static std::unique_ptr<Assets> assets = [] {
@@ -36,10 +45,11 @@ Assets& game_assets() {
     a->types.finalize();
     std::vector<std::string> problems;
     load_assets(*a, VELDRA_SOURCE_ASSETS, problems);
-    // Whatever a scene saves goes to a scratch folder, never the player's.
-    const auto saves = std::filesystem::temp_directory_path() / ("veldra_fuzz_saves_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(saves);
-    set_save_folder(saves.string());
+    // Whatever a scene saves goes to a scratch folder, never the player's,
+    // removed when the run ends.
+    static const ScratchFolder saves(std::filesystem::temp_directory_path() /
+                                     ("veldra_fuzz_saves_" + std::to_string(::getpid())));
+    set_save_folder(saves.path.string());
     return a;
   }();
   return *assets;
