@@ -1,6 +1,6 @@
 #pragma once
-// The killing explosions (kill tables by object number) and the two that
-// are only seen and heard.
+// The killing explosions (kill tables by object number) and the three that
+// are only seen or heard.
 #include <span>
 
 #include "engine/world.hpp"

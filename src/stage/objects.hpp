@@ -112,6 +112,8 @@ inline constexpr int ALLLEVQUAKE = 21543;
 inline constexpr int EXPLODETOENEMY = 21550;
 inline constexpr int EXPLODETOALL = 21551;
 inline constexpr int PURPLEEXPLODETOALL = 21552;
+// Seen only: the purple flash a broken target (and a boss's death) leaves.
+inline constexpr int PURPLEEXPLODETOENEMY = 21553;
 inline constexpr int EXPLODETOPLAYER = 774;
 inline constexpr int ICETOPLAYER = 778;
 
@@ -158,6 +160,8 @@ inline constexpr int LIGHTGRAVITATOR = 21574;
 inline constexpr int ROCCA = 21575;
 inline constexpr int WHITEPUFFYONE = 21576;
 inline constexpr int WHITEPUFFYTWO = 21577;
+// The breakable target: a straw butt on a stand that weapons break.
+inline constexpr int STRAWTARGET = 748;
 // The decor rows take 21580 upward in table order (props.cpp).
 inline constexpr int kFirstDecor = 21580;
 

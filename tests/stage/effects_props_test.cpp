@@ -1,4 +1,5 @@
-// Blood, gib sets and their pieces, the vase, carts and the timed drops.
+// Blood, gib sets and their pieces, the vase, the breakable target, carts and
+// the timed drops.
 #include <gtest/gtest.h>
 
 #include "stage/objects.hpp"
@@ -203,6 +204,50 @@ TEST_P(StageVase, BreaksIntoAPickupOnlyForItsWeaponKinds) {
 INSTANTIATE_TEST_SUITE_P(StageRows, StageVase,
                          ::testing::Values(VaseCase{811, true}, VaseCase{813, true}, VaseCase{821, true}, VaseCase{812, false},
                                            VaseCase{817, false}, VaseCase{820, false}),
+                         ::testing::PrintToStringParamName());
+
+// The target is the weapons' to break; on its own it stands where it was put.
+TEST(StageTarget, StandsStillAndSolidToNothing) {
+  StageFixture f;
+  f.tw.sprite("strawtarget", 32, 48, 16, 48);
+  World& w = f.start(640, 480);
+  Instance* target = w.create(STRAWTARGET, 100, 300);
+  w.create(PLAYERDUMMY, 100, 300);
+  f.run(30);
+  ASSERT_TRUE(target->alive);
+  EXPECT_EQ(target->x, 100);
+  EXPECT_EQ(target->y, 300);
+  EXPECT_EQ(w.score, 0);
+}
+
+// A lifted target keeps the lift's motion; it goes only once its whole box has left the scene.
+struct DriftCase {
+  const char* name;
+  double direction;
+  double speed;
+  int steps_inside;  // steps the box still touches the 640 x 480 scene
+};
+class StageTargetLeaves : public ::testing::TestWithParam<DriftCase> {};
+void PrintTo(const DriftCase& row, std::ostream* os) { *os << row.name; }
+
+TEST_P(StageTargetLeaves, OnceWhollyOutsideTheScene) {
+  const DriftCase& k = GetParam();
+  StageFixture f;
+  f.tw.sprite("strawtarget", 32, 48, 16, 48);
+  World& w = f.start(640, 480);
+  Instance* target = w.create(STRAWTARGET, 320, 240);
+  target->set_motion(k.direction, k.speed);
+  f.run(k.steps_inside);
+  ASSERT_TRUE(target->alive) << "part of its box is still in the scene";
+  EXPECT_EQ(target->speed(), k.speed) << "nothing of its own slows or turns it";
+  f.run(1);
+  EXPECT_FALSE(target->alive);
+}
+
+// From (320, 240), its box 304-336 by 192-240: rising at 28 its foot passes the top in the 9th step.
+INSTANTIATE_TEST_SUITE_P(StageRows, StageTargetLeaves,
+                         ::testing::Values(DriftCase{"LiftedRisesOut", 90, 28, 8}, DriftCase{"FallsOutBelow", 270, 30, 9},
+                                           DriftCase{"RightOut", 0, 24, 13}, DriftCase{"LeftOut", 180, 24, 13}),
                          ::testing::PrintToStringParamName());
 
 TEST(StageProps, CartsShowTheLastLoadThatCameUpAndTheMovingCartTurnsAtMarkers) {

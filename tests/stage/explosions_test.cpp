@@ -24,6 +24,7 @@ struct Blast {
     f.tw.sprite("explodetoenemy", 32, 32, 0, 0, explosion_frames);
     f.tw.sprite("explodetoall", 32, 32, 0, 0, explosion_frames);
     f.tw.sprite("purpleexplodetoall", 32, 32, 0, 0, explosion_frames);
+    f.tw.sprite("purpleexplodetoenemy", 32, 32, 0, 0, explosion_frames);
     for (auto [n, name] : {std::pair{kOneTouch, "AVIARY"}, {kDino, "MOONDINO"}, {kTough, "TOUGHONE"}, {kStopper, "STOPPER"}})
       f.tw.type(n, name).sprite("warrior");
     w = &f.start();
@@ -132,6 +133,22 @@ TEST(StageExplosions, TheVisualOnesAreHeardAndNeverKill) {
   b.w->create(EXPLODETOPLAYER, 90, 90);
   b.f.run(1);
   EXPECT_TRUE(enemy->alive);
+}
+
+// A broken target leaves a purple flash: it harms nothing and goes with its last frame.
+TEST(StageExplosions, ThePurpleFlashTouchesNothingAndEndsWithItsAnimation) {
+  Blast b(4);
+  Instance* enemy = b.w->create(kOneTouch, 100, 100);
+  Instance* tough = b.w->create(kTough, 100, 100);
+  Instance* barrel = b.w->create(OILDEBARREL, 100, 100);
+  Instance* flash = b.w->create(PURPLEEXPLODETOENEMY, 90, 90);
+  b.f.run(3);
+  EXPECT_TRUE(flash->alive);
+  b.f.run(2);
+  EXPECT_FALSE(flash->alive);
+  EXPECT_TRUE(enemy->alive && tough->alive && barrel->alive);
+  EXPECT_EQ(b.w->score, 0);
+  EXPECT_TRUE(b.f.sounds().empty());
 }
 
 }  // namespace
