@@ -19,6 +19,7 @@ void install_enemies(Assets& assets) {
   install_shooters(assets);
   install_series(assets);
   install_chargers(assets);
+  install_transformers(assets);
 }
 
 }  // namespace veldra
