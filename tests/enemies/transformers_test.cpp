@@ -11,6 +11,7 @@
 #include "player/objects.hpp"
 #include "stage/floor_objects.hpp"
 #include "stage/objects.hpp"
+#include "support/shipped_assets.hpp"
 #include "walker_world.hpp"
 
 namespace veldra {
@@ -205,6 +206,55 @@ TEST(Chains, TheMembersOwnTimerZeroRunsWhenItsKindArmsIt) {
   t.steps(100);
   EXPECT_EQ(rune.speed(), 12) << "the rune's own timer 0, not the kind's gate";
   EXPECT_EQ(t.w_.g.soundgo, 0);
+}
+
+}  // namespace
+}  // namespace veldra
+
+namespace veldra {
+namespace {
+
+// On the shipped first stage: the red piranha swims between its markers in
+// its red water, too deep to leap at a rider on the raft; the buried creeper
+// rises at a warrior beside it and walks its pen; the bat drops at a warrior
+// below it.
+TEST(TransformersInPlay, TheFirstStagesFishCreeperAndBat) {
+  World w(test::shipped_assets(), 3);
+  ASSERT_TRUE(w.start_scene("WARHAMMERONE"));
+  w.step();
+  Instance* warrior = w.first(obj::PLAYERDUMMY);
+  ASSERT_TRUE(warrior);
+  ASSERT_EQ(w.count(obj::BBITEL) + w.count(obj::BBITER), 1);
+  for (int i = 0; i < 300; ++i) {
+    w.step();
+    Instance* fish = w.first(obj::BBITEL) ? w.first(obj::BBITEL) : w.first(obj::BBITER);
+    ASSERT_TRUE(fish) << "it never leaps: step " << i;
+    ASSERT_TRUE(w.instance_position(fish->x, fish->y, obj::REDWATERS)) << "step " << i;
+  }
+
+  Instance* stiff = w.first(obj::CREEPSTIFF);
+  ASSERT_TRUE(stiff);
+  const Box sb = w.box_of(*stiff), wb = w.box_of(*warrior);
+  warrior->x += sb.left - 100 - wb.left;
+  warrior->y += sb.bottom - wb.bottom;
+  w.sync(*warrior);
+  w.step();
+  EXPECT_FALSE(w.exists(obj::CREEPSTIFF));
+  for (int i = 0; i < 30; ++i) w.step();
+  const Instance* creeper = w.first(obj::CREEPER);
+  ASSERT_TRUE(creeper);
+  for (int i = 0; i < 100; ++i) w.step();
+  EXPECT_GT(creeper->x, 4580);
+  EXPECT_LT(creeper->x, 4694);
+
+  Instance* bat = w.first(obj::HUNGBATZ);
+  ASSERT_TRUE(bat);
+  const Box bb = w.box_of(*bat), wb2 = w.box_of(*warrior);
+  warrior->x += (bb.left + bb.right) / 2 - (wb2.left + wb2.right) / 2;
+  w.sync(*warrior);
+  w.step();
+  EXPECT_FALSE(w.exists(obj::HUNGBATZ));
+  EXPECT_TRUE(w.exists(obj::BATZ));
 }
 
 }  // namespace
