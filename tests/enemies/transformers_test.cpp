@@ -32,6 +32,22 @@ struct ChangeWorld : test::WalkerWorld {
   }
 };
 
+// Every picture the chargers and transformers show has a recipe, the left
+// twins mirroring the right.
+TEST(TransformerArt, EveryPictureHasARecipeAndTheLeftTwinsMirror) {
+  ChangeWorld t;
+  const std::pair<const char*, const char*> twins[] = {
+      {"PhantomHorseJumpL", "PhantomHorseJumpR"}, {"vampierewingsL", "vampierewingsR"},
+      {"skinnedL", "skinnedR"}, {"skinnedactionL", "skinnedactionR"}, {"biteL", "biteR"},
+      {"biteattackL", "biteattackR"}, {"bbiteL", "bbiteR"}, {"bbiteattackL", "bbiteattackR"}, {"batzL", "batzR"},
+  };
+  for (const auto& [left, right] : twins) {
+    SCOPED_TRACE(right);
+    t.expect_twins(left, right);
+  }
+  for (const char* single : {"creepstiff", "creepappear", "hungbatz"}) EXPECT_TRUE(t.kit.has(single)) << single;
+}
+
 // SKINNED with the player 100 px to a side bursts into that side's attack
 // form, stands until the attack's animation ends, and ends as blood (679)
 // in the same instance.
