@@ -222,3 +222,22 @@ TEST(Chargers, PhantomHorseHopsAtThePlayer) {
 
 }  // namespace
 }  // namespace veldra
+
+namespace veldra {
+namespace {
+
+// The large egg hatches a soldier penguin in its place after 80 steps, which
+// walks off right at 8.
+TEST(Chargers, TheLargeEggHatchesASoldierPenguin) {
+  ChargerWorld t;
+  Instance& egg = *t.w_.create(obj::LARGEEGGWEAPON, 2000, test::kFloorTop - 40);
+  egg.set_motion(0, 0);
+  t.steps(81);
+  Instance* penguin = t.w_.first(obj::SOLDIERPENGUIN);
+  ASSERT_NE(penguin, nullptr);
+  t.w_.step();
+  EXPECT_EQ(penguin->hspeed(), 8);
+}
+
+}  // namespace
+}  // namespace veldra
