@@ -196,6 +196,13 @@ TEST(Chargers, VampireTakesWingAtThePlayer) {
   EXPECT_NEAR(e.speed(), 11, 1e-9);
   EXPECT_LT(e.hspeed(), 0);
   (void)p;
+
+  ChargerWorld right;
+  Instance& v = right.still(obj::VAMPIERE, 2000, enemy::kLeft);
+  right.player_near(v, 100);
+  right.w_.step();
+  EXPECT_EQ(right.sprite_of(v).name, "vampiereL") << "its right band lies 200 px off";
+  EXPECT_EQ(v.speed(), 0);
 }
 
 // The phantom horse facing right hops at the player in its right band, and

@@ -82,6 +82,22 @@ TEST(Skinned, AttacksOnEitherSideAndEndsInBlood) {
   }
 }
 
+// SKINNED growls at the player it touches, at most once every 100 steps.
+TEST(Skinned, GrowlsAtMostEveryHundredSteps) {
+  ChangeWorld t;
+  t.floor(0, kFloorTop, 4000);
+  Instance& e = t.still(obj::SKINNED, 2000);
+  Instance& p = t.player_near(e, 0);
+  int growls = 0;
+  for (int i = 0; i < 150; ++i) {
+    e.set_motion(0, 0);
+    t.put_beside(p, e, 0);
+    t.w_.step();
+    growls += t.sounds("DEADLILONE");
+  }
+  EXPECT_EQ(growls, 2);
+}
+
 // The 60-step timer SKINNED starts runs on in the attack form: the form's
 // kind has no timer 0 of its own, so nothing fires then.
 TEST(Skinned, TheAttackFormsKindHasNoTimerZero) {
