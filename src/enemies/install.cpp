@@ -7,6 +7,7 @@
 #include "enemies/shooters.hpp"
 #include "enemies/series.hpp"
 #include "enemies/chargers.hpp"
+#include "enemies/fliers.hpp"
 
 namespace veldra {
 
@@ -20,6 +21,7 @@ void install_enemies(Assets& assets) {
   install_series(assets);
   install_chargers(assets);
   install_transformers(assets);
+  install_fliers(assets);
 }
 
 }  // namespace veldra
