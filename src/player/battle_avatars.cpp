@@ -68,6 +68,18 @@ void avatar_outside(Ctx& c) {
 
 // ---- contacts ----
 
+// The rider's landings bank the combo but leave alarm 3 alone: on the rider
+// it is the 60 steps of `hit`, which a combo timer restarted at every step
+// on the ground would hold at 1 for good.
+void rider_land_through(Ctx& c) {
+  bank_combo(c.w);
+  slash_land_through(c);
+}
+void rider_land_solid(Ctx& c) {
+  bank_combo(c.w);
+  slash_land_solid(c);
+}
+
 // Every coin rings the higher select sound.
 template <int value>
 void coin(Ctx& c) {
@@ -134,7 +146,12 @@ bool is_battle_enemy(int type) { return std::ranges::find(kBattleEnemies, type) 
 
 void install_battle_avatars(Assets& assets) {
   define_avatar(assets, kWarhammerMercRow);
-  define_avatar(assets, kDarkthroneAutowalkRow).on(Ev::Create, rider_create).alarm(3, rider_alarm3);
+  define_avatar(assets, kDarkthroneAutowalkRow)
+      .on(Ev::Create, rider_create)
+      .alarm(3, rider_alarm3)
+      .collide(obj::MAINFLOOR, rider_land_through)
+      .collide(obj::FLOOR41, rider_land_through)
+      .collide(obj::MAINFLOORSOLID, rider_land_solid);
   define_mark(assets, kStallionMarkRow);
   // The swing is the rider's child: it takes the rider's trades of blows, the
   // way out of the scene, the end step and both timers, but none of its

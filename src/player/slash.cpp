@@ -36,13 +36,6 @@ void slash_create(Ctx& c) {
   c.w.create(r->mark, c.self.x, c.self.y);
 }
 
-// The slash's landings re-arm the jump but bank no combo and set no combo timer.
-void slash_touch_solid_floor(Ctx& c) {
-  c.w.move_contact_solid(c.self, c.self.direction(), 12);
-  c.self.set_vspeed(0);
-  c.g.jumpok = 1;
-  c.g.jump = 0;
-}
 
 
 // The slash form collects nothing: its own empty contacts take the place of
@@ -60,6 +53,14 @@ void slash_end(Ctx& c) {
 }
 
 }  // namespace
+
+// The slash's landings re-arm the jump but bank no combo and set no combo timer.
+void slash_land_solid(Ctx& c) {
+  c.w.move_contact_solid(c.self, c.self.direction(), 12);
+  c.self.set_vspeed(0);
+  c.g.jumpok = 1;
+  c.g.jump = 0;
+}
 
 void slash_land_through(Ctx& c) {
   land_from_above(c.self, *c.other);
@@ -82,7 +83,7 @@ TypeBuilder define_slash_form(Assets& assets, const SlashRow& row) {
                       .depth(kWarriorDepth)
                       .on(Ev::Create, slash_create)
                       .on(Ev::AnimationEnd, slash_end)
-                      .collide(obj::MAINFLOORSOLID, slash_touch_solid_floor)
+                      .collide(obj::MAINFLOORSOLID, slash_land_solid)
                       .collide(obj::MAINFLOOR, slash_land_through);
   for (int pickup : kUncollected) t.collide(pickup, pass_over);
   return t;

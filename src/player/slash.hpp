@@ -24,8 +24,10 @@ TypeBuilder define_slash_form(Assets& assets, const SlashRow& row);
 // when that kind is already defined, so it takes its whole effect from it.
 void define_mark(Assets& assets, const MarkRow& row);
 
-// A slash form's landing on a jump-through floor, from above only; it banks nothing.
+// A slash form's landings, on a jump-through floor (from above only) and on a
+// solid floor: they re-arm the jump and bank nothing.
 void slash_land_through(Ctx& c);
+void slash_land_solid(Ctx& c);
 
 // The row of a slash form type, nullptr for anything else.
 const SlashRow* slash_row(int type);
