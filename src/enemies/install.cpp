@@ -7,6 +7,7 @@
 #include "enemies/shooters.hpp"
 #include "enemies/series.hpp"
 #include "enemies/kingdom_foes.hpp"
+#include "enemies/chargers.hpp"
 
 namespace veldra {
 
@@ -19,6 +20,7 @@ void install_enemies(Assets& assets) {
   install_shooters(assets);
   install_series(assets);
   install_kingdom_foes(assets);
+  install_chargers(assets);
 }
 
 }  // namespace veldra

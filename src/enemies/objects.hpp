@@ -10,6 +10,7 @@
 #include "enemies/shooter_objects.hpp"
 #include "enemies/series_objects.hpp"
 #include "enemies/battle_objects.hpp"
+#include "enemies/charger_objects.hpp"
 
 namespace veldra::obj {
 

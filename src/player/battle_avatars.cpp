@@ -23,10 +23,8 @@ namespace veldra {
 
 namespace {
 
-constexpr int kDarkManHorse = 229;  // the battle's dark rider
-
 constexpr std::array<int, 11> kBattleEnemies = {
-    obj::KINGDOMFOE, obj::KINGDOMFOETWO, kDarkManHorse, obj::DARKSINNER, obj::DEADROTT, obj::POSSESOR,
+    obj::KINGDOMFOE, obj::KINGDOMFOETWO, obj::DARKMANHORSE, obj::DARKSINNER, obj::DEADROTT, obj::POSSESOR,
     obj::GARKON,     obj::DARKERSINNER,  obj::HORSEANDMAN,  obj::WOLFER,     obj::DARKTARMON,
 };
 
