@@ -28,6 +28,8 @@ GROUND = 800  # top of the ground all along
 scene = Scene(WIDTH, HEIGHT)
 put, walker = scene.put, scene.walker
 
+# Backdrop and music draw nothing of their own sprite: anywhere will do.
+put("DARKNESSBACK", 0, 0, 32, 32)
 put("DARKNESSMUS", 32, 0, 32, 32)
 
 # A wall behind the start: the foot warrior cannot walk out by the left.
