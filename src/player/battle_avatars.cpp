@@ -5,7 +5,6 @@
 // scene for the cutscene.
 #include "player/battle_avatars.hpp"
 
-#include <algorithm>
 #include <array>
 
 #include "enemies/objects.hpp"
@@ -139,8 +138,6 @@ TypeBuilder define_avatar(Assets& assets, const WarriorRow& row) {
 }
 
 }  // namespace
-
-bool is_battle_enemy(int type) { return std::ranges::find(kBattleEnemies, type) != kBattleEnemies.end(); }
 
 void install_battle_avatars(Assets& assets) {
   define_avatar(assets, kWarhammerMercRow);

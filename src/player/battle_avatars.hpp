@@ -6,9 +6,6 @@
 
 namespace veldra {
 
-// The enemies a battle avatar trades blows with.
-bool is_battle_enemy(int type);
-
 // Defines the three forms and the swing's mark. Installed after the weapon
 // kinds, which the mark takes its effect from.
 void install_battle_avatars(Assets& assets);

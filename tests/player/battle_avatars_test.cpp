@@ -108,6 +108,7 @@ TEST(BattleAvatars, FootWarriorThrowsFortyAboveEveryTwentySteps) {
   Instance* ball = w.first(kPhoenixBallL);
   ASSERT_NE(ball, nullptr);
   EXPECT_NEAR(ball->x, t.avatar().x, 31) << "thrown from the avatar";
+  EXPECT_DOUBLE_EQ(ball->y, 500 - 40) << "40 px above its feet";
   EXPECT_DOUBLE_EQ(ball->speed(), 30);
   EXPECT_DOUBLE_EQ(ball->direction(), 180);
   int thrown = 1;
@@ -270,6 +271,22 @@ TEST(BattleAvatars, ATradeCostsTheRiderTenOncePerSixtySteps) {
   for (size_t i = 1; i < costs.size(); ++i) EXPECT_GE(costs[i] - costs[i - 1], 60);
   EXPECT_EQ(w.count(obj::KINGDOMFOE), 3) << "a gallop kills nothing";
   EXPECT_EQ(r.var(hit) == 1, r.alarm[3] > 0);
+}
+
+// The foot warrior's walking picture trades blows too, but its alarm 3 only
+// clears the combo displays: after the first cost `hit` stays 1 and no walk
+// costs again while it keeps this form.
+TEST(BattleAvatars, AFootWarriorPaysOnceForGood) {
+  BattleWorld t;
+  World& w = t.play({floor_of("MAINFLOOR", 0, 4000), foot(600)});
+  w.create(obj::KINGDOMFOE, 600, 468);
+  for (int step = 0; step < 300; ++step) {
+    t.pad().right = step % 2 == 0;  // back and forth over the soldier, always the walking picture
+    t.pad().left = step % 2 == 1;
+    w.step();
+  }
+  EXPECT_EQ(w.health, 90);
+  EXPECT_EQ(t.avatar().var(var_key("hit")), 1);
 }
 
 TEST(BattleAvatars, ASwingKillsABattleEnemyAndThrowsABodyPiece) {
