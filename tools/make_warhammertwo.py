@@ -196,6 +196,19 @@ pen(8860, 9160, SERIES_TOP, 32)
 walker("PENGUINOKING", "kingfrostR", 8960, SERIES_TOP)
 # --- end of the hunters' ledge ---
 
+# --- fliers ---
+# Above the high road, higher than any jump from it, the violet eye bat flies
+# its path to and fro (the path is in scene positions; it starts at the first
+# point). Past the last pit, where no recorded run goes, a vulture hangs
+# waiting for a warrior to walk below it and swoops. A bird spawner comes
+# after the warrior's body it reads: twenty harmless birds of paradise,
+# drawn over the stage's width a little above the warrior, fly off to the
+# left.
+scene.floater("EYEBATZb", "eyebatz", 5860, 328)
+scene.floater("VULTURE", "vulture", 10428, 594)
+put("BIRDCREATE", 64, 0, 32, 32)
+# --- end of the fliers ---
+
 props = [
     {"name": "view_follow", "type": "string", "value": "PLAYERDUMMY"},
     {"name": "view_w", "type": "int", "value": 640},

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/quote_text.hpp"
 
@@ -79,9 +80,21 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
     error = "cannot read input script " + quote_text(path);
     return std::nullopt;
   }
-  std::stringstream all;
-  all << in.rdbuf();
-  return parse(all.str(), error);
+  // Read in pieces up to the cap, so a pipe still works and an endless file stops.
+  std::string text;
+  char piece[64 * 1024];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxInputScriptBytes) {
+      error = "input script " + quote_text(path) + " is larger than " + std::to_string(kMaxInputScriptBytes / (1024 * 1024)) + " MB";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    error = "cannot read input script " + quote_text(path);
+    return std::nullopt;
+  }
+  return parse(text, error);
 }
 
 void InputScript::apply(long long frame, Input& input) {

@@ -3,6 +3,7 @@
 // the player's controller (up down left right a b x pause) and keyboard keys
 // (key:NAME). A change holds from that frame on; the first frame is frame 1.
 // '#' starts a comment.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ struct ScriptChange {
   std::string control;  // "a", "left", "key:escape" ...
   bool down = false;
 };
+
+// Far beyond a recorded hour of play; a bigger file (or an endless one such
+// as a device) is refused instead of read into memory.
+inline constexpr std::size_t kMaxInputScriptBytes = 16u * 1024 * 1024;
 
 class InputScript {
  public:

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/grid.hpp"
+#include "engine/json_text.hpp"
 #include "engine/quote_text.hpp"
 #include "engine/world.hpp"
 
@@ -131,7 +133,7 @@ class SceneReader {
 
   SceneDef read(const json& map) {
     if (!map.is_object()) throw Bad{file_ + ": not a Tiled map (the top level must be an object)"};
-    if (map.value("infinite", false)) throw Bad{file_ + ": infinite maps are not supported; give the map a fixed size"};
+    if (map.contains("infinite") && prop_bool(map["infinite"], file_ + ": the map's infinite")) throw Bad{file_ + ": infinite maps are not supported; give the map a fixed size"};
     SceneDef def;
     def.name = name_;
     double w = static_cast<double>(whole_positive(map, "width", file_)) * whole_positive(map, "tilewidth", file_);
@@ -264,7 +266,8 @@ class SceneReader {
     if (depth > kMaxLayerDepth) throw Bad{file_ + ": group layers are nested too deeply"};
     for (const json& layer : layers) {
       if (!layer.is_object()) throw Bad{file_ + ": a layer must be an object"};
-      std::string type = layer.value("type", "");
+      if (layer.contains("type") && !layer["type"].is_string()) throw Bad{file_ + ": a layer's type must be text"};
+      std::string type = layer.contains("type") ? layer["type"].get<std::string>() : "";
       if (type == "objectgroup") {
         if (!layer.contains("objects")) continue;
         const json& objects = layer["objects"];
@@ -328,7 +331,18 @@ class SceneReader {
     // The rectangle is the drawn sprite's box; a negative scale mirrors the sprite inside it.
     p.x = left + (p.xscale >= 0 ? ox * p.xscale : (sw - ox) * -p.xscale);
     p.y = top + (p.yscale >= 0 ? oy * p.yscale : (sh - oy) * -p.yscale);
+    grid_cells_ += grid_cells(sw > 0 ? sw * std::fabs(p.xscale) : w, def.width) *
+                   grid_cells(sh > 0 ? sh * std::fabs(p.yscale) : h, def.height);
+    if (grid_cells_ > kMaxSceneGridCells)
+      throw Bad{where + ": the objects up to here cover the scene too many times over (more than " +
+                number_text(kMaxSceneGridCells) + " cells of " + number_text(Grid::kCell) + " px); make big objects smaller"};
     def.instances.push_back(std::move(p));
+  }
+
+  // The grid cells a box of this length spans along one side of the scene:
+  // it is clipped to the scene and its border cells, and may straddle one more.
+  static double grid_cells(double length, double scene_length) {
+    return std::ceil(std::min(length, scene_length + 2 * Grid::kCell) / Grid::kCell) + 1;
   }
 
   static double nonzero(double v, const std::string& what) {
@@ -353,6 +367,7 @@ class SceneReader {
   const Assets* assets_;
   std::vector<std::string>* warnings_;
   size_t object_index_ = 0;
+  double grid_cells_ = 0;
 };
 
 std::optional<SceneDef> load(const std::string& path, const Assets* assets, std::string& error,
@@ -384,13 +399,14 @@ std::optional<SceneDef> load(const std::string& path, const Assets* assets, std:
 
 std::optional<SceneDef> parse_scene_text(std::string_view text, const std::string& file_name, const Assets* assets,
                                          std::string& error, std::vector<std::string>* warnings) {
-  json map = json::parse(text, nullptr, false);
-  if (map.is_discarded()) {
-    error = quote_text(file_name) + ": is not valid JSON";
+  std::string why;
+  std::optional<json> map = parse_json_text(text, why);
+  if (!map) {
+    error = quote_text(file_name) + ": is not valid JSON: " + why;
     return std::nullopt;
   }
   try {
-    return SceneReader(file_name, assets, warnings).read(map);
+    return SceneReader(file_name, assets, warnings).read(*map);
   } catch (const Bad& b) {
     error = b.what;
   } catch (const std::exception& e) {  // a value of an unexpected JSON type deep inside

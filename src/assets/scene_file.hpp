@@ -38,6 +38,10 @@ struct Assets;
 inline constexpr double kMaxSceneSide = 100000;        // px
 inline constexpr size_t kMaxSceneObjects = 100000;
 inline constexpr double kMaxSceneCoordinate = 1000000;  // |x|, |y|, width, height of an object
+// The cells of the collision grid the objects' boxes cover together: a big
+// box is filed in every cell it covers, so forty scene-sized floors in a few
+// kilobytes of file once took gigabytes. Our stages use about a thousand.
+inline constexpr double kMaxSceneGridCells = 4000000;
 
 // Reads one scene file; nullopt with a message naming the file (and the
 // object) when it is unreadable or holds a bad value. Without assets every

@@ -8,6 +8,7 @@
 #include "enemies/series.hpp"
 #include "enemies/kingdom_foes.hpp"
 #include "enemies/chargers.hpp"
+#include "enemies/fliers.hpp"
 
 namespace veldra {
 
@@ -21,6 +22,7 @@ void install_enemies(Assets& assets) {
   install_series(assets);
   install_kingdom_foes(assets);
   install_chargers(assets);
+  install_fliers(assets);
 }
 
 }  // namespace veldra

@@ -11,6 +11,7 @@
 #include "enemies/series_objects.hpp"
 #include "enemies/battle_objects.hpp"
 #include "enemies/charger_objects.hpp"
+#include "enemies/flier_objects.hpp"
 
 namespace veldra::obj {
 

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "engine/json_text.hpp"
+
 namespace veldra {
 
 using nlohmann::json;
@@ -101,26 +103,6 @@ json write_background(const BackgroundLayer& b) {
           {"tile_h", b.tile_h}, {"tile_v", b.tile_v}, {"hspeed", place(b.hspeed)}, {"vspeed", place(b.vspeed)},
           {"xscale", scale(b.xscale)}, {"yscale", scale(b.yscale)}, {"blend", b.blend & 0xFFFFFF},
           {"alpha", clean(b.alpha)}};
-}
-
-// Deepest bracket nesting outside strings; stops counting once past the limit.
-bool nesting_within(std::string_view s, int limit) {
-  int depth = 0;
-  bool in_string = false, escaped = false;
-  for (char c : s) {
-    if (in_string) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') in_string = false;
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
 }
 
 struct Refused {
@@ -531,7 +513,7 @@ std::optional<WorldSnapshot> WorldSnapshot::from_text(std::string_view text, Ass
     return std::nullopt;
   }
   std::string_view body = text.substr(eol + 1);
-  if (!nesting_within(body, kMaxJsonDepth)) {
+  if (json_too_deep_at(body, kMaxJsonDepth) != std::string_view::npos) {
     error = "the save data is damaged (nested too deeply)";
     return std::nullopt;
   }

@@ -128,6 +128,8 @@ TEST_F(SceneFileTest, BadMapsGiveAMessageNamingTheFile) {
       {R"({"width": 4, "height": 4, "tilewidth": 16, "tileheight": 1e12})", "tileheight"},
       {R"({"width": 100000, "height": 4, "tilewidth": 16, "tileheight": 16})", "larger than"},
       {R"({"width": 4, "height": 4, "tilewidth": 16, "tileheight": 16, "infinite": true})", "infinite"},
+      {R"({"width": 4, "height": 4, "tilewidth": 16, "tileheight": 16, "infinite": "no"})", "infinite must be true or false"},
+      {"{" + head + R"(, "layers": [{"type": 3}]})", "a layer's type must be text"},
       {"{" + head + R"(, "layers": 3})", "layers must be a list"},
       {"{" + head + R"(, "layers": [{"type": "objectgroup", "objects": {}}]})", "objects must be a list"},
       {with_object(R"({"id": 7, "x": 1, "y": 2})"), "object 0 (id 7): has no object type"},
@@ -164,6 +166,41 @@ TEST_F(SceneFileTest, BadMapsGiveAMessageNamingTheFile) {
   }
 }
 
+// A file that is not JSON says where the JSON stops, so the maker can find the spot.
+TEST_F(SceneFileTest, BrokenJsonSaysWhereItEnds) {
+  struct Case {
+    std::string file;  // in the fixtures, or "" to read `text`
+    std::string text;
+    std::string message;
+  };
+  const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');  // once overflowed the stack
+  const std::vector<Case> cases = {
+      {"empty.tmj", "", "\"empty.tmj\": is not valid JSON: the file is empty: the JSON ends at line 1, column 1 (byte 0) before any value"},
+      {"truncated.tmj", "",
+       "\"truncated.tmj\": is not valid JSON: the JSON ends too early: the text stops at line 2, column 74 (byte 134) before it is "
+       "complete"},
+      {"", " \n\t", "\"bad.tmj\": is not valid JSON: the file holds only blanks: the JSON ends at line 2, column 2 (byte 3) before any value"},
+      {"", "{\"name\": \"Sch\xc3\xb6n",  // columns count characters, not bytes
+       "\"bad.tmj\": is not valid JSON: the JSON ends too early: the text stops at line 1, column 16 (byte 16) before it is complete"},
+      {"", "{\"width\": 4}\n}", "\"bad.tmj\": is not valid JSON: unexpected text at line 2, column 1 (byte 13)"},
+      {"", "{\"width\" 4}", "\"bad.tmj\": is not valid JSON: unexpected text at line 1, column 10 (byte 9)"},
+      // 64 levels are allowed, and brackets inside strings do not count.
+      {"", std::string(64, '[') + "\"[[[[\"" + std::string(64, ']'), "\"bad.tmj\": not a Tiled map (the top level must be an object)"},
+      {"", "{\"a\": [" + std::string(70, '{'), "\"bad.tmj\": is not valid JSON: the JSON is nested more than 64 levels deep at line 1, column 70 (byte 69)"},
+      {"", R"({"width": 1, "height": 1, "tilewidth": 8, "tileheight": 8, "properties": [{"name": "mood", "value": )" + deep + "}]}",
+       "\"bad.tmj\": is not valid JSON: the JSON is nested more than 64 levels deep at line 1, column 162 (byte 161)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::string error;
+    std::optional<SceneDef> def =
+        c.file.empty() ? parse_scene_text(c.text, "bad.tmj", &tw.assets, error)
+                       : load_scene_file(std::string(VELDRA_FIXTURES) + "/scenes/" + c.file, tw.assets, error);
+    EXPECT_FALSE(def);
+    EXPECT_EQ(error, c.message);
+  }
+}
+
 TEST_F(SceneFileTest, TooManyObjectsIsRefused) {
   std::string objects;
   for (size_t i = 0; i <= kMaxSceneObjects; ++i) objects += (i ? "," : "") + std::string(R"({"type":"A","x":0,"y":0})");
@@ -173,6 +210,44 @@ TEST_F(SceneFileTest, TooManyObjectsIsRefused) {
                               "many.tmj", nullptr, error);
   EXPECT_FALSE(def);
   EXPECT_NE(error.find("more than"), std::string::npos) << error;
+}
+
+// Big boxes cost a collision-grid cell for every 64 px they cover, so what a
+// scene's objects cover together is capped.
+TEST_F(SceneFileTest, ObjectsCoveringTheSceneTooManyTimesAreRefused) {
+  struct Case {
+    const char* what;
+    std::string object;  // repeated `count` times in a scene of 100000 x 100000 px
+    int count;
+    std::string error;   // "" when the scene loads
+  };
+  const std::string refused = "(more than 4000000 cells of 64 px); make big objects smaller";
+  const std::vector<Case> cases = {
+      {"scene-sized floors", R"({"type": "WALKER", "x": 0, "y": 0, "width": 100000, "height": 100000})", 2,
+       "\"big.tmj\" object 1 (id 1): the objects up to here cover the scene too many times over " + refused},
+      {"floors stretched far past the scene", R"({"type": "WALKER", "x": 0, "y": 0, "width": 1000000, "height": 1000000})", 2,
+       "\"big.tmj\" object 1 (id 1): the objects up to here cover the scene too many times over " + refused},
+      {"scaled by property", R"({"type": "WALKER", "x": 0, "y": 0, "properties": {"xscale": 10000, "yscale": 10000}})", 2,
+       "\"big.tmj\" object 1 (id 1): the objects up to here cover the scene too many times over " + refused},
+      {"thin rails across the scene", R"({"type": "GHOST", "x": 0, "y": 0, "width": 100000, "height": 1})", 1300,
+       "\"big.tmj\" object 1278 (id 1278): the objects up to here cover the scene too many times over " + refused},
+      {"one floor over the whole scene", R"({"type": "WALKER", "x": 0, "y": 0, "width": 100000, "height": 100000})", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string objects;
+    for (int i = 0; i < c.count; ++i) {
+      std::string o = c.object;
+      o.insert(1, "\"id\": " + std::to_string(i) + ", ");
+      objects += (i ? "," : "") + o;
+    }
+    std::string error;
+    auto def = parse_scene_text(R"({"width": 1000, "height": 1000, "tilewidth": 100, "tileheight": 100, "layers": [{"type": "objectgroup", "objects": [)" +
+                                    objects + "]}]}",
+                                "big.tmj", &tw.assets, error);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(def.has_value(), c.error.empty());
+  }
 }
 
 TEST_F(SceneFileTest, UnreadableFileIsNamed) {
