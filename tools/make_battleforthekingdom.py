@@ -40,12 +40,17 @@ def floor(kind, x0, x1):
     put(kind, x0, GROUND, x1 - x0, 32)
 
 
-def pen(left, right, kind, sprite):
-    """A stretch of main floor with turn markers at both ends and an enemy pacing it."""
+def pen(left, kind, sprite, width=440, gap=160):
+    """A stretch of main floor with turn markers at both ends and an enemy
+    pacing it, then a gap of floor 41: the next pen's markers stand clear of
+    this one's, so no large enemy ever meets two at once."""
+    right = left + width
     floor("MAINFLOOR", left, right)
     scene.marker("TURNRIGHTMARK", left, GROUND)
     scene.marker("TURNLEFTMARK", right - 4, GROUND)
     walker(kind, sprite, (left + right) // 2, GROUND)
+    if gap:
+        floor("FLOOR41", right, right + gap)
 
 
 def soldier(kind, sprite, cx):
@@ -67,27 +72,27 @@ floor("FLOOR41", 800, 1400)
 soldier("KINGDOMFOE", "kingdomfoeL", 1100)
 soldier("KINGDOMFOETWO", "kingdomfoetwoL", 1260)
 
-pen(1400, 2000, "DEADROTT", "deadrottR")
+pen(1400, "DEADROTT", "deadrottR")
 
 floor("FLOOR41", 2000, 2600)
 scene.coins(2100, GROUND - 40, 6, 60)
 item("POINTSHUNDREDITEM", 2500)
 
-pen(2600, 3200, "GARKON", "garkonR")
-pen(3200, 3800, "DARKSINNER", "sinnerR")
+pen(2600, "GARKON", "garkonR")
+pen(3200, "DARKSINNER", "sinnerR", gap=0)
 
 # The jump: main floor to take off from, the pit, floor 41 to land on.
-floor("MAINFLOOR", 3800, 4200)
+floor("MAINFLOOR", 3640, 4200)
 floor("FLOOR41", 4400, 5000)
 soldier("KINGDOMFOE", "kingdomfoeL", 4800)
 soldier("KINGDOMFOETWO", "kingdomfoetwoL", 4900)
 
-pen(5000, 5600, "HORSEANDMAN", "draconianwarriorsR")
-pen(5600, 6200, "POSSESOR", "possesorR")
-pen(6200, 6800, "DARKERSINNER", "sinner2R")
-pen(6800, 7400, "WOLFER", "wolfylargeR")
-pen(7400, 8000, "DARKTARMON", "tarmonR")
-pen(8000, 8300, "DARKMANHORSE", "dragonwarriorsblacR")
+pen(5000, "HORSEANDMAN", "draconianwarriorsR")
+pen(5600, "POSSESOR", "possesorR")
+pen(6200, "DARKERSINNER", "sinner2R")
+pen(6800, "WOLFER", "wolfylargeR")
+pen(7400, "DARKTARMON", "tarmonR")
+pen(8000, "DARKMANHORSE", "dragonwarriorsblacR", width=300, gap=0)
 
 # The last stretch before the edge: coins, the big point item and a continue.
 floor("FLOOR41", 8300, WIDTH)
