@@ -3,8 +3,8 @@
 // it belongs to, its reaction row, what its reaction adds to the row's and
 // what the end of its timer 0 does. One set of handlers (chargers.cpp) reads
 // them.
-#include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "enemies/charger_objects.hpp"
 #include "enemies/objects.hpp"
@@ -125,10 +125,12 @@ inline constexpr Row kRows[] = {
 using detail::kRows;
 inline constexpr size_t kRowCount = std::size(kRows);
 
-// The sprite each row is created with: the one of its start direction.
+// The sprite each row is created with: the facing sprite of its start
+// direction, or, for a member without facing tests, its dash sprite that way.
 constexpr const char* start_sprite(const Row& r) {
-  if (r.number == obj::RUNE) return "runeR";
-  return r.start_direction == 180 ? r.reaction.left : r.reaction.right;
+  const bool left = r.start_direction == 180;
+  if (!r.reaction.left) return left ? r.reaction.on_left.sprite : r.reaction.on_right.sprite;
+  return left ? r.reaction.left : r.reaction.right;
 }
 // The sprites a marker shows (the members with a marker sprite).
 constexpr const char* marker_sprite(const Row& r, double direction) {

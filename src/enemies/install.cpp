@@ -22,6 +22,7 @@ void install_enemies(Assets& assets) {
   install_series(assets);
   install_kingdom_foes(assets);
   install_chargers(assets);
+  install_transformers(assets);
   install_fliers(assets);
 }
 

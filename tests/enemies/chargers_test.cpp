@@ -196,6 +196,13 @@ TEST(Chargers, VampireTakesWingAtThePlayer) {
   EXPECT_NEAR(e.speed(), 11, 1e-9);
   EXPECT_LT(e.hspeed(), 0);
   (void)p;
+
+  ChargerWorld right;
+  Instance& v = right.still(obj::VAMPIERE, 2000, enemy::kLeft);
+  right.player_near(v, 100);
+  right.w_.step();
+  EXPECT_EQ(right.sprite_of(v).name, "vampiereL") << "its right band lies 200 px off";
+  EXPECT_EQ(v.speed(), 0);
 }
 
 // The phantom horse facing right hops at the player in its right band, and
@@ -218,6 +225,25 @@ TEST(Chargers, PhantomHorseHopsAtThePlayer) {
   EXPECT_LT(top, ground - 10);
   EXPECT_DOUBLE_EQ(e.y, ground) << "back on the floor";
   EXPECT_EQ(t.sprite_of(e).name, "PhantomHorseWalkR");
+}
+
+}  // namespace
+}  // namespace veldra
+
+namespace veldra {
+namespace {
+
+// The large egg hatches a soldier penguin in its place after 80 steps, which
+// walks off right at 8.
+TEST(Chargers, TheLargeEggHatchesASoldierPenguin) {
+  ChargerWorld t;
+  Instance& egg = *t.w_.create(obj::LARGEEGGWEAPON, 2000, test::kFloorTop - 40);
+  egg.set_motion(0, 0);
+  t.steps(81);
+  Instance* penguin = t.w_.first(obj::SOLDIERPENGUIN);
+  ASSERT_NE(penguin, nullptr);
+  t.w_.step();
+  EXPECT_EQ(penguin->hspeed(), 8);
 }
 
 }  // namespace
