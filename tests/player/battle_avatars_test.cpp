@@ -119,6 +119,16 @@ TEST(BattleAvatars, FootWarriorThrowsFortyAboveEveryTwentySteps) {
   EXPECT_EQ(thrown, 2) << "the second throw waits out the 20-step cooldown";
 }
 
+// The warrior's ride rules hold for the avatar: a moving floor carries it.
+TEST(BattleAvatars, AMovingFloorCarriesTheFootWarrior) {
+  BattleWorld t;
+  World& w = t.play({placed("MOVINGFLOOR", 500, 500), foot(548)});
+  w.first(obj::MOVINGFLOOR)->set_hspeed(3);
+  for (int i = 0; i < 10; ++i) w.step();
+  EXPECT_NEAR(t.avatar().x, 548 + 30, 1e-9);
+  EXPECT_NEAR(t.avatar().y, 502, 1) << "held in the floor's top";
+}
+
 // Enemies look for the player body: there is none. A hurting kind, a spring
 // and a climbing zone under the avatar do nothing to it.
 TEST(BattleAvatars, FootWarriorIsNoPlayerBodyAndNeitherClimbsNorSprings) {
