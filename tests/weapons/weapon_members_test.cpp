@@ -45,8 +45,9 @@ TEST(WeaponMembers, MarksAndBallsAreStandardWeaponsAndSlashFormsAreNot) {
   EXPECT_EQ(weapon_kind_of(types, obj::PLAYERDUMMY), kNoType);
 }
 
-// A thrown phoenix ball of the game kills as the standard kind does.
-TEST(WeaponMembers, APhoenixBallKillsAsTheStandardKind) {
+// A thrown phoenix ball of the game kills as the standard kind does; so does
+// the kind itself placed in a scene, one unseen weapon of its small box.
+TEST(WeaponMembers, APhoenixBallAndThePlacedKindKillAsTheStandardKind) {
   Assets& assets = test::shipped_assets();
   if (!assets.scenes.find("WEAPONBALLTEST")) {
     SceneDef s;
@@ -55,15 +56,18 @@ TEST(WeaponMembers, APhoenixBallKillsAsTheStandardKind) {
     s.height = 480;
     assets.scenes.add(std::move(s));
   }
-  World w(assets, 1);
-  ASSERT_TRUE(w.start_scene("WEAPONBALLTEST"));
-  const int druid = w.create(kDruid, 200, 300)->id;
-  const int ball = w.create(obj::WEAPONphoenixballR, 200, 280)->id;
-  w.step();
-  EXPECT_FALSE(w.find(druid));
-  EXPECT_FALSE(w.find(ball));
-  EXPECT_EQ(w.score, 100);
-  EXPECT_EQ(w.count(stage::OUCHEE), 1);
+  EXPECT_FALSE(assets.types[obj::WM].visible);
+  for (int weapon_type : {obj::WEAPONphoenixballR, obj::WM}) {
+    World w(assets, 1);
+    ASSERT_TRUE(w.start_scene("WEAPONBALLTEST"));
+    const int druid = w.create(kDruid, 200, 300)->id;
+    const int weapon = w.create(weapon_type, 200, 280)->id;
+    w.step();
+    EXPECT_FALSE(w.find(druid)) << weapon_type;
+    EXPECT_FALSE(w.find(weapon)) << weapon_type;
+    EXPECT_EQ(w.score, 100) << weapon_type;
+    EXPECT_EQ(w.count(stage::OUCHEE), 1) << weapon_type;
+  }
 }
 
 // Two marks of two slashes on one enemy: the first made kills it, once.
