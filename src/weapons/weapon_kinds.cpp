@@ -50,7 +50,7 @@ std::array<std::vector<KindEntry>, kWeaponKindCount> build_tables() {
 
 const Program* program_for(int kind, const Registry& types, int target_type) {
   for (const KindEntry& e : kind_table(kind))
-    if (types.is_a(target_type, e.partner)) return &*e.program;
+    if (types.is_a(target_type, e.partner)) return e.program;
   return nullptr;
 }
 
