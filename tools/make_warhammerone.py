@@ -199,6 +199,11 @@ put("GIBBSL", 5332 - cw // 2, 352 - ch, cw, ch)
 shooter("DEADONE", "deadoneR", 5480, GROUND)
 # --- end of the shooters' reach ---
 
+# --- the weapons' gallery ---
+# A straw target on the ground by the start, harmless, for the first throw.
+put("STRAWTARGET", 260 - 16, GROUND - 48, 32, 48)
+# --- end of the weapons' gallery ---
+
 props = [
     {"name": "views_enabled", "type": "bool", "value": True},
     {"name": "view_follow", "type": "string", "value": "PLAYERDUMMY"},

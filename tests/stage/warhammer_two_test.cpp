@@ -14,6 +14,9 @@ namespace {
 
 using test::shipped_assets;
 
+// The castle approach ends where the stairs to the high road begin.
+constexpr double kCastleApproachEnd = 3904;
+
 TEST(StageWarhammerTwo, LoadsStartsItsMusicAndItsElementsAct) {
   Assets& assets = shipped_assets();
   ASSERT_TRUE(assets.scenes.find("WARHAMMERTWO"));
@@ -25,17 +28,26 @@ TEST(StageWarhammerTwo, LoadsStartsItsMusicAndItsElementsAct) {
   EXPECT_TRUE(w.sound.looping().count("CROWSACREEP"));
 
   w.step();
-  // The dropped oil barrel comes to rest on the other one.
+  // The dropped oil barrel comes to rest on the other one (the castle approach's pair; the gallery past the
+  // last pit has one of its own).
   for (int i = 0; i < 120; ++i) w.step();
   std::vector<double> barrel_tops;
-  w.for_each(stage::OILDEBARREL, [&](Instance& b) { barrel_tops.push_back(w.box_of(b).top); });
+  w.for_each(stage::OILDEBARREL, [&](Instance& b) {
+    if (b.x < kCastleApproachEnd) barrel_tops.push_back(w.box_of(b).top);
+  });
   ASSERT_EQ(barrel_tops.size(), 2u);
   EXPECT_EQ(std::abs(barrel_tops[0] - barrel_tops[1]), 32);
 
   // Walking right sets off the ice spike above the path.
   w.input.pad[0].right = true;
-  for (int i = 0; i < 400 && w.exists(stage::ICESPIKE); ++i) w.step();
-  EXPECT_FALSE(w.exists(stage::ICESPIKE)) << "the warrior passing below sets the spike off";
+  int spike = -1;
+  w.for_each(stage::ICESPIKE, [&](Instance& s) {
+    if (s.x < kCastleApproachEnd) spike = s.id;
+  });
+  auto hanging = [&] { return w.find(spike) && w.find(spike)->type == stage::ICESPIKE; };
+  ASSERT_TRUE(hanging());
+  for (int i = 0; i < 400 && hanging(); ++i) w.step();
+  EXPECT_FALSE(hanging()) << "the warrior passing below sets the spike off";
 }
 
 // Spikes and most fire hurt a warrior they touch, as members of the hurting
