@@ -248,7 +248,7 @@ void World::phase_collisions() {
   // instance leaves the gathered area; the walk goes on by instance number.
   constexpr double kMargin = 8;
   const Registry& types = assets.types;
-  each_live([&](Instance& self) {
+  auto act = [&](Instance& self) {
     Instance* a = &self;
     if (!has_mask(*a)) return;
     const TypeDef& t = types[a->type];
@@ -342,7 +342,24 @@ void World::phase_collisions() {
         ++k;
       }
     }
-  });
+  };
+  // The weapon rule: a weapon kind's reaction to a partner runs before that
+  // partner's own handler for the kind. The kinds act first, so a partner
+  // answering the kind meets the table's outcome (a large enemy a slash has
+  // already killed does not spend the weapon first), whatever instance was
+  // made earlier. Within each walk the order stays by instance number.
+  // Both walks cover the instances the phase began with.
+  if (!types.any_acts_first()) {
+    each_live(act);
+    return;
+  }
+  const size_t n = order_.size();
+  const unsigned epoch = order_epoch_;
+  for (const bool first : {true, false})
+    for (size_t k = 0; k < n && epoch == order_epoch_; ++k) {
+      Instance* i = order_[k];
+      if (live(i) && types[i->type].first_in_collisions == first) act(*i);
+    }
 }
 
 void World::phase_animation() {

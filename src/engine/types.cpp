@@ -107,6 +107,7 @@ void Registry::finalize() {
   }
   // What the frame loop asks of every instance, answered once here.
   answered_.fill(false);
+  any_acts_first_ = false;
   for (auto& d : defs_) {
     for (size_t e = 0; e < d.on.size(); ++e) answered_[e] = answered_[e] || d.on[e] != nullptr;
     d.handlers_for.assign(d.collisions.empty() ? 0 : defs_.size(), 0);
@@ -117,9 +118,13 @@ void Registry::finalize() {
         d.handlers_for[at] |= uint64_t{1} << std::min(j, kHandlerBits - 1);
         d.partner_kinds |= uint64_t{1} << (static_cast<unsigned>(t) & 63u);
       }
+    d.first_in_collisions = false;
+    for (int a : d.ancestors) d.first_in_collisions |= (*this)[a].acts_first;
+    any_acts_first_ |= d.first_in_collisions;
     d.area_events = d.on[static_cast<size_t>(Ev::OutsideScene)] || d.on[static_cast<size_t>(Ev::Boundary)];
     for (int n = 0; n < kViewCount; ++n) d.area_events |= d.on[static_cast<size_t>(outside_view_event(n))] != nullptr;
   }
+  for (Check check : checks_) check(*this, errors);
   so_far = errors.str();
   if (!so_far.empty()) throw RegistryError("object types are inconsistent:\n" + so_far);
   finalized_ = true;

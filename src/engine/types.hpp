@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ struct TypeDef {
   int parent = kNoType;
   std::string sprite, mask;  // default sprite and mask by name ("" = none; mask "" = the sprite)
   bool solid = false, visible = true, persistent = false;
+  bool acts_first = false;  // own setting; see TypeBuilder::acts_first
   double depth = 0;
   std::array<Handler, kEventCount> own{};
   std::vector<CollisionHandler> own_collisions;
@@ -43,6 +45,7 @@ struct TypeDef {
   std::vector<uint64_t> handlers_for;
   uint64_t partner_kinds = 0;               // the same as the grid's kind bits (number mod 64)
   bool area_events = false;                 // answers leaving the scene or a view, or the boundary
+  bool first_in_collisions = false;         // this type or an ancestor acts first
 
   Handler handler(Ev e) const { return on[static_cast<size_t>(e)]; }
 };
@@ -63,6 +66,9 @@ class TypeBuilder {
   TypeBuilder& visible(bool v = true) { d_.visible = v; return *this; }
   TypeBuilder& persistent(bool v = true) { d_.persistent = v; return *this; }
   TypeBuilder& depth(double v) { d_.depth = v; return *this; }
+  // Instances of this type and of every type derived from it run their
+  // collision handlers before all other instances in each step.
+  TypeBuilder& acts_first(bool v = true) { d_.acts_first = v; return *this; }
   TypeBuilder& on(Ev e, Handler h) { d_.own[static_cast<size_t>(e)] = h; return *this; }
   TypeBuilder& alarm(int n, Handler h) { return on(alarm_event(n), h); }
   TypeBuilder& collide(int partner, Handler h);
@@ -78,6 +84,12 @@ class Registry {
   // Checks numbers, names and parents, then flattens every handler table.
   // Throws RegistryError naming the offending types.
   void finalize();
+  // A rule over the finished tables, run at the end of every finalize():
+  // it writes one line per offending type to the stream, which refuses the registry.
+  using Check = void (*)(const Registry&, std::ostream& errors);
+  void add_check(Check check) { checks_.push_back(check); }
+  // Whether some type acts first in collisions.
+  bool any_acts_first() const { return any_acts_first_; }
   bool finalized() const { return finalized_; }
   // Before finalising: whether some definition so far uses this number.
   bool defined(int number) const {
@@ -131,6 +143,8 @@ class Registry {
   std::unordered_map<std::string, int> by_name_;
   std::vector<uint64_t> is_a_bits_;
   std::vector<Unresolved> unresolved_;
+  std::vector<Check> checks_;
+  bool any_acts_first_ = false;
   int stride_ = 0;
   int max_number_ = -1;
   bool finalized_ = false;

@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "player/objects.hpp"
+#include "weapons/objects.hpp"
 
 namespace veldra {
 
-// The standard weapon kind: destroys the weapon at its kill. The marks
-// count as it once the weapon kinds are in the game (see install_slashes).
-inline constexpr int kStandardWeaponKind = 811;
+// The standard weapon kind: destroys the weapon at its kill; the marks are
+// weapons of it.
+using obj::WM;
 
 struct MarkRow {
   int number;
@@ -32,10 +33,10 @@ struct SlashRow {
 };
 
 inline constexpr std::array<MarkRow, 4> kMarkRows = {{
-    {obj::MERCMARKR, "MERCMARKR", "mercmarkR", kStandardWeaponKind},
-    {obj::MERCMARKL, "MERCMARKL", "mercmarkL", kStandardWeaponKind},
-    {obj::ALTMERCMARKR, "ALTMERCMARKR", "altmercmarkR", kStandardWeaponKind},
-    {obj::ALTMERCMARKL, "ALTMERCMARKL", "altmercmarkL", kStandardWeaponKind},
+    {obj::MERCMARKR, "MERCMARKR", "mercmarkR", WM},
+    {obj::MERCMARKL, "MERCMARKL", "mercmarkL", WM},
+    {obj::ALTMERCMARKR, "ALTMERCMARKR", "altmercmarkR", WM},
+    {obj::ALTMERCMARKL, "ALTMERCMARKL", "altmercmarkL", WM},
 }};
 
 inline constexpr std::array<SlashRow, 4> kSlashRows = {{

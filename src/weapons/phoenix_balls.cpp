@@ -11,8 +11,11 @@ void ball_gone(Ctx& c) { c.w.destroy(c.self); }
 }  // namespace
 
 void install_phoenix_balls(Assets& assets) {
-  assets.types.define(obj::WEAPONphoenixballR, "WEAPONphoenixballR")
-      .sprite("phoenixballR")
+  TypeBuilder ball = assets.types.define(obj::WEAPONphoenixballR, "WEAPONphoenixballR");
+  // The balls are weapons of the standard kind, like the slash marks: the
+  // warrior's two attacks kill alike.
+  if (assets.types.defined(obj::WM)) ball.parent(obj::WM);
+  ball.sprite("phoenixballR")
       .on(Ev::Create, ball_create)
       .on(Ev::Step, ball_step)
       .on(outside_view_event(0), ball_gone)

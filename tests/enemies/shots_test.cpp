@@ -314,9 +314,11 @@ TEST(EnemyShots, AHatchlingTakesNoTimerFromItsBubble) {
   World& w = s.start();
   const int id = s.make(obj::ENEMYMERMAIDBUBBLY, 500, 200).id;
   s.run(5);
-  s.make(ShotWorld::weapon(obj::WM), w.find(id)->x, w.find(id)->y);
+  Instance& weapon = s.make(ShotWorld::weapon(obj::WM), w.find(id)->x, w.find(id)->y);
   s.run(1);
   ASSERT_EQ(w.find(id)->type, shot_partner::MERMAID);
+  // The standard kind kills a mermaid it still touches: the weapon goes first.
+  w.destroy(weapon);
   s.run(80);
   EXPECT_TRUE(w.find(id));
 }
