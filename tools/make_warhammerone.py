@@ -199,6 +199,36 @@ put("GIBBSL", 5332 - cw // 2, 352 - ch, cw, ch)
 shooter("DEADONE", "deadoneR", 5480, GROUND)
 # --- end of the shooters' reach ---
 
+# --- the chargers' places ---
+# A red piranha swims the bottom of the red river between its own markers,
+# deep enough that a warrior riding the raft is never in the band that sets
+# it leaping: it bites only one who falls in. Past the wanderer's pen a
+# buried creeper rises when a warrior comes within 100 px and walks its own
+# pen; beyond the trail layer a bat hangs under the sky and drops at a
+# warrior passing 200 px below it.
+from scene_writer import walker_art
+
+art = walker_art()
+
+
+def centred(kind, sprite, cx, cy):
+    """An instance whose sprite's origin is at (cx, cy)."""
+    (w, h), (ox, oy) = art[sprite]
+    put(kind, cx - ox, cy - oy, w, h)
+
+
+FISH_Y = 680
+put("TURNRIGHTMARK", 2604, FISH_Y - 32, 4, 64)
+put("TURNLEFTMARK", 2992, FISH_Y - 32, 4, 64)
+centred("BBITEL", "bbiteL", 2800, FISH_Y)
+scene.marker("TURNRIGHTMARK", 4580, GROUND)
+scene.marker("TURNLEFTMARK", 4690, GROUND)
+# On solid ground it stands with its feet on the top, as the shooters do.
+(creep_w, creep_h), _ = art["creepstiff"]
+put("CREEPSTIFF", 4635 - creep_w // 2, GROUND - creep_h, creep_w, creep_h)
+centred("HUNGBATZ", "hungbatz", 5240, 380)
+# --- end of the chargers' places ---
+
 # --- the weapons' gallery ---
 # A straw target on the ground by the start, harmless, for the first throw.
 put("STRAWTARGET", 260 - 16, GROUND - 48, 32, 48)

@@ -73,6 +73,19 @@ void start_cooldown(Instance& self, int timer, int steps) {
 }
 void cooldown_over(Ctx& c) { make_ready(c.self); }
 
+int growl_key() {
+  static const int key = var_key("growl");
+  return key;
+}
+
+void growl_once(Ctx& c, const char* sound) {
+  if (c.self.var(growl_key()) != 1) return;
+  c.w.sound.play(sound);
+  c.self.set_var(growl_key(), 0);
+  c.self.alarm[kGrowlTimer] = kGrowlRest;
+}
+void growl_rested(Ctx& c) { c.self.set_var(growl_key(), 1); }
+
 Side watch(World& w, Instance& self, const Band& band, FacingGate gate, int timer, int steps) {
   if (!gate_open(self, gate) || !ready(self)) return Side::None;
   const Side side = detect_player(w, self, band);

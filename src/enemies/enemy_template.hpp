@@ -68,6 +68,14 @@ bool ready(const Instance& self);
 void start_cooldown(Instance& self, int timer, int steps);  // shootok = 0, timer started
 void cooldown_over(Ctx& c);                 // the timer's handler: shootok = 1
 
+// The growl of a member touching the player: its sound once, then not again
+// until `growl` is back at 1, 100 steps later on timer 1.
+int growl_key();
+inline constexpr int kGrowlTimer = 1;
+inline constexpr int kGrowlRest = 100;
+void growl_once(Ctx& c, const char* sound);
+void growl_rested(Ctx& c);  // timer 1's handler
+
 // Gate, cooldown and band in the members' order: the side the player was
 // seen on, with the cooldown started, or None when the enemy may not react.
 Side watch(World& w, Instance& self, const Band& band, FacingGate gate, int timer, int steps);

@@ -6,6 +6,7 @@
 #include "enemies/cycle.hpp"
 #include "enemies/shooters.hpp"
 #include "enemies/series.hpp"
+#include "enemies/chargers.hpp"
 #include "enemies/fliers.hpp"
 
 namespace veldra {
@@ -18,6 +19,8 @@ void install_enemies(Assets& assets) {
   install_cycle(assets);
   install_shooters(assets);
   install_series(assets);
+  install_chargers(assets);
+  install_transformers(assets);
   install_fliers(assets);
 }
 

@@ -11,9 +11,15 @@ int shoot_key() {
   return key;
 }
 
+int layegg_key() {
+  static const int key = var_key("layegg");
+  return key;
+}
+
 void make_ready(Instance& self, const Row& row) {
   if (row.ready == Ready::ShootOk) enemy::make_ready(self);
   if (row.ready == Ready::Shoot) self.set_var(shoot_key(), 0);
+  if (row.ready == Ready::LayEgg) self.set_var(layegg_key(), 1);
 }
 
 bool is_ready(const Instance& self, const Row& row) {
@@ -21,6 +27,7 @@ bool is_ready(const Instance& self, const Row& row) {
     case Ready::Always: return true;
     case Ready::ShootOk: return enemy::ready(self);
     case Ready::Shoot: return self.var(shoot_key()) == 0;
+    case Ready::LayEgg: return self.var(layegg_key()) == 1;
   }
   return false;
 }
@@ -45,6 +52,7 @@ bool facing_test(World& w, Instance& self, double direction, const char* sprite)
 void start_cooldown(Instance& self, const Row& row) {
   if (row.ready == Ready::ShootOk) self.set_var(enemy::shootok_key(), 0);
   if (row.ready == Ready::Shoot) self.set_var(shoot_key(), 1);
+  if (row.ready == Ready::LayEgg) self.set_var(layegg_key(), 0);
   if (row.cooldown.steps > 0) self.alarm[static_cast<size_t>(row.cooldown.timer)] = row.cooldown.steps;
 }
 

@@ -33,8 +33,9 @@ enum class Gate : uint8_t {
 enum class Order : uint8_t { LeftFirst, RightFirst, LeftOnly, RightOnly, BothRightThenLeft };
 
 // The ready flag: none (the reaction runs whenever the player is seen),
-// `shootok` (1 = ready) or `shoot` (0 = ready).
-enum class Ready : uint8_t { Always, ShootOk, Shoot };
+// `shootok` (1 = ready), `shoot` (0 = ready) or the egg layers' `layegg`
+// (1 = ready).
+enum class Ready : uint8_t { Always, ShootOk, Shoot, LayEgg };
 
 // Whether the side's sprite and motion wait for the ready flag or follow the
 // player while the cooldown runs as well.
@@ -85,6 +86,7 @@ struct Row {
 constexpr shots::Puff rising_smoke(int color) { return {true, BurstKind::RisingSmoke, BurstSize::Medium, color, true}; }
 
 int shoot_key();  // the `shoot` flag (0 = ready)
+int layegg_key();  // the `layegg` flag (1 = ready)
 
 // Creation: the row's ready flag set to ready (nothing for Ready::Always).
 void make_ready(Instance& self, const Row& row);

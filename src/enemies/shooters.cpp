@@ -18,22 +18,10 @@ using shooter::kRows;
 using shooter::Row;
 using shooter::Stance;
 
-constexpr int kGrowlTimer = 1;
-constexpr int kGrowlRest = 100;
-
-int growl_key() {
-  static const int key = var_key("growl");
-  return key;
-}
-
-// The growl: once, then not again until its rest is over.
-void growl_once(Ctx& c, const char* sound) {
-  if (c.self.var(growl_key()) != 1) return;
-  c.w.sound.play(sound);
-  c.self.set_var(growl_key(), 0);
-  c.self.alarm[kGrowlTimer] = kGrowlRest;
-}
-void growl_rested(Ctx& c) { c.self.set_var(growl_key(), 1); }
+using enemy::growl_key;
+using enemy::growl_once;
+using enemy::growl_rested;
+using enemy::kGrowlTimer;
 
 bool follows_floors(const Row& r) { return r.stance != Stance::Hangs; }
 bool obeys_markers(const Row& r) { return r.stance == Stance::Patrols || r.stance == Stance::StandsUntilMarked; }

@@ -6,6 +6,7 @@
 // their own are named after their number (SHOT1035).
 #include "enemies/walker_objects.hpp"
 #include "enemies/cycle_objects.hpp"
+#include "enemies/charger_objects.hpp"
 
 namespace veldra::obj {
 
@@ -64,13 +65,12 @@ inline constexpr int FLAMEBREATHR = 22527;
 
 }  // namespace veldra::obj
 
-// The enemies the shots turn into. Those whose groups are built later are
-// kept apart so those groups can define their own names without a clash; each
-// is used only while it exists. The mermaid is a patrol walker, the dismat an
-// attack-and-rest enemy.
+// The enemies the shots turn into, each used only while it exists. The
+// mermaid is a patrol walker, the dismat an attack-and-rest enemy, the
+// soldier penguin a charger.
 namespace veldra::shot_partner {
 
-inline constexpr int SOLDIERPENGUIN = 190;
+inline constexpr int SOLDIERPENGUIN = obj::SOLDIERPENGUIN;
 inline constexpr int MERMAID = obj::MERMAID;
 inline constexpr int DISMAT = obj::DISMAT;
 

@@ -119,7 +119,7 @@ inline constexpr int ICETOPLAYER = 778;
 
 // --- effects and gibs ---
 inline constexpr int BLOODSPLATTER = 21560;
-inline constexpr int ENEMYBLOODSPLATTER = 21561;
+inline constexpr int ENEMYBLOODSPLATTER = 679;
 inline constexpr int BLOODLEFTOBJ = 680;
 inline constexpr int OUCHEE = 681;
 inline constexpr int BLOODRIGHTOBJ = 682;

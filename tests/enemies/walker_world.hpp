@@ -11,6 +11,7 @@
 #include "app/subsystems.hpp"
 #include "assets/sprite_kit.hpp"
 #include "enemies/walker_rows.hpp"
+#include "player/objects.hpp"
 #include "stage/floor_objects.hpp"
 #include "support/test_world.hpp"
 
@@ -59,6 +60,17 @@ struct WalkerWorld : test::TestWorld {
     for (int y = 0; y < right->height; ++y)
       for (int x = 0; x < right->width; ++x)
         ASSERT_EQ(*right->pixel(0, x, y), *left->pixel(0, right->width - 1 - x, y)) << "the left twin mirrors the right";
+  }
+  // Puts `p`'s box where the box of `e` moved by (dx, dy) lies.
+  Instance& put_beside(Instance& p, const Instance& e, double dx, double dy = 0) {
+    const Box eb = w().box_of(e), pb = w().box_of(p);
+    p.x += (eb.left + eb.right) / 2 + dx - (pb.left + pb.right) / 2;
+    p.y += eb.bottom + dy - pb.bottom;
+    w().sync(p);
+    return p;
+  }
+  Instance& player_near(const Instance& e, double dx, double dy = 0) {
+    return put_beside(*w().create(obj::PLAYERDUMMY, 0, 0), e, dx, dy);
   }
   // A marker or wall as wide as `width`, centred on the walker.
   Instance& block_on(int type, const Instance& e, double width = 40) {
