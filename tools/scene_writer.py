@@ -100,3 +100,10 @@ class Scene:
         with open(os.path.join(SCENES, name + ".tmj"), "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")
+
+
+def view_props(follow, hborder=280, vborder=200, w=640, h=480):
+    """The scene properties of view 0 following `follow`, with its borders."""
+    values = [("views_enabled", "bool", True), ("view_follow", "string", follow), ("view_w", "int", w),
+              ("view_h", "int", h), ("view_hborder", "int", hborder), ("view_vborder", "int", vborder)]
+    return [{"name": n, "type": t, "value": v} for n, t, v in values]

@@ -88,10 +88,6 @@ inline constexpr std::array kDrifters{
     Drifter{obj::SOLDIERFLYTWO, "SOLDIERFLYTWO", "soldierflytwoL", kKind, 0, nullptr, Leaving::FliesOn},
 };
 
-// The red-water biters a piranha spawner releases (their types are the
-// chargers' and transformers').
-inline constexpr int kBiterSwimmingLeft = 222, kBiterSwimmingRight = 224;
-
 // Every released flier is then sent this way, after its own creation.
 inline constexpr double kReleaseSpeed = 12, kReleaseDirection = 180;
 // A horizontal range up to the scene's width rather than a fixed number.
@@ -118,7 +114,7 @@ inline constexpr std::array kSpawners{
     Spawner{obj::BIRDCREATE, "BIRDCREATE", "spawner", {{{obj::PARADISEBIRD, 20}, {}}}, kSceneWidth, -300, -40, false},
     Spawner{obj::DRAGONCREATE, "DRAGONCREATE", "spawner", {{{obj::DRAGONLEFT, 4}, {}}}, 20000, -300, -200, false},
     Spawner{obj::PIRAHNACREATE, "PIRAHNACREATE", "spawner",
-            {{{kBiterSwimmingLeft, 20}, {kBiterSwimmingRight, 1}}}, kSceneWidth, -300, -40, false},
+            {{{obj::BBITEL, 20}, {obj::BBITER, 1}}}, kSceneWidth, -300, -40, false},
     Spawner{obj::DOVEFLYCREATE, "DOVEFLYCREATE", "spawner", {{{obj::DOVEFLY, 4}, {}}}, 20000, -100, -20, false},
     Spawner{obj::SOLDIERFLYCREATE, "SOLDIERFLYCREATE", "spawner",
             {{{obj::SOLDIERFLY, 2}, {obj::SOLDIERFLYTWO, 2}}}, 20000, -300, -100, false},

@@ -6,6 +6,7 @@
 #include "enemies/cycle.hpp"
 #include "enemies/shooters.hpp"
 #include "enemies/series.hpp"
+#include "enemies/kingdom_foes.hpp"
 #include "enemies/chargers.hpp"
 #include "enemies/fliers.hpp"
 
@@ -19,6 +20,7 @@ void install_enemies(Assets& assets) {
   install_cycle(assets);
   install_shooters(assets);
   install_series(assets);
+  install_kingdom_foes(assets);
   install_chargers(assets);
   install_transformers(assets);
   install_fliers(assets);

@@ -9,6 +9,7 @@
 #include "enemies/cycle_objects.hpp"
 #include "enemies/shooter_objects.hpp"
 #include "enemies/series_objects.hpp"
+#include "enemies/battle_objects.hpp"
 #include "enemies/charger_objects.hpp"
 #include "enemies/flier_objects.hpp"
 

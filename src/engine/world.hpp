@@ -48,6 +48,9 @@ class World {
 
   GameState g;
   long long score = 0;
+  // The engine's own health value: the battle avatars lower it, nothing reads
+  // it, and neither saves nor state dumps keep it.
+  double health = 100;
   Input input;
   Random rng, draw_rng;
   SoundLog sound;

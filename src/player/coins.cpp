@@ -29,8 +29,10 @@ void coinone_create(Ctx& c) {
 
 }  // namespace
 
-void collect_coin(Ctx& c, int value) {
-  c.w.sound.play(value == 1 ? "CPUSELECTDOWN" : "CPUSELECTHIGH");
+void collect_coin(Ctx& c, int value) { collect_coin(c, value, value == 1 ? "CPUSELECTDOWN" : "CPUSELECTHIGH"); }
+
+void collect_coin(Ctx& c, int value, const char* sound) {
+  c.w.sound.play(sound);
   c.g.coins += value;
   if (c.other) c.w.destroy(*c.other);
   // A loop, not a single test, so no stored coin count can stay above 599.

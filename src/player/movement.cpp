@@ -80,6 +80,8 @@ void store_shake_rest(World& w) {
   w.g.defaultshake_y = w.views[0].port_y;
 }
 
+}  // namespace
+
 void warrior_create(Ctx& c) {
   const WarriorRow& r = row_of(c.self);
   if (r.activates_body) c.w.activate_type(obj::PLAYERDUMMY);
@@ -92,6 +94,8 @@ void warrior_create(Ctx& c) {
   c.self.gravity_direction = 270;
   store_shake_rest(c.w);
 }
+
+namespace {
 
 // ---- begin step: water entry, seen one step after the contact ----
 
@@ -243,7 +247,7 @@ void walk_side(Ctx& c, const WarriorRow& r, double side) {
 }
 
 void walk(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
-  if (c.g.hanged != 0 || c.g.swing != 0) return;
+  if (r.rides || c.g.hanged != 0 || c.g.swing != 0) return;
   if (in.left) walk_side(c, r, -1);
   if (in.right) walk_side(c, r, 1);
 }
@@ -290,8 +294,8 @@ void throw_weapon(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
   GameState& g = c.g;
   World& w = c.w;
   Instance& s = c.self;
-  if (in.b && g.okshoot == 1 && (g.direc == 1 || g.direc == -1)) {
-    bool right = g.direc == 1;
+  if (in.b && g.okshoot == 1 && (r.rides || g.direc == 1 || g.direc == -1)) {
+    bool right = r.rides || g.direc == 1;
     int type = right ? r.thrown_r : r.thrown_l;
     if (w.types().has(type)) w.create_moving(type, s.x + r.throw_dx, s.y + r.throw_dy, r.throw_speed, right ? 0 : 180);
     g.okshoot = 0;
@@ -307,12 +311,19 @@ void throw_weapon(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
 }
 
 // The slash is a change of form; a form not in the game yet starts nothing.
+// A rider slashes the way it rides whatever it faces, and its slash starts
+// the throw cooldown too.
 void slash(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
   GameState& g = c.g;
   if (!in.x || g.hanged != 0) return;
   for (double side : {1.0, -1.0}) {
     int form = side > 0 ? r.slash_r : r.slash_l;
-    if (g.direc != side || g.okswing != 1 || !c.w.types().has(form)) continue;
+    bool faces = r.rides ? side > 0 : g.direc == side;
+    if (!faces || g.okswing != 1 || !c.w.types().has(form)) continue;
+    if (r.rides) {
+      g.okshoot = 0;
+      c.self.alarm[1] = r.throw_cooldown;
+    }
     c.w.change(c.self, form, true);
     g.okswing = 0;
     g.swing = 1;
@@ -321,11 +332,12 @@ void slash(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
 
 void warrior_step(Ctx& c) {
   const WarriorRow& r = row_of(c.self);
-  const WarriorControls in = read_controls(c.w.input);
+  const bool battle = r.kit == WarriorKit::Battle;
+  const WarriorControls in = battle ? read_battle_controls(c.w.input) : read_controls(c.w.input);
   if (in.pad_connected && !in.pad_direction) c.g.still = 1;
   c.g.inwater = 0;  // the water contacts after the motion set it again
   ride(c, r);
-  climb(c, r, in);
+  if (!battle) climb(c, r, in);
   stand_on_release(c, r, in);
   walk(c, r, in);
   jump(c, r, in);
@@ -346,6 +358,8 @@ void warrior_outside(Ctx& c) {
 
 // ---- contacts ----
 
+}  // namespace
+
 void touch_jump_through(Ctx& c) {
   land_and_bank(c);
   land_from_above(c.self, *c.other);
@@ -361,17 +375,19 @@ void touch_solid_floor(Ctx& c) {
   c.g.jump = 0;
 }
 
+void touch_gravity_up(Ctx& c) {
+  c.self.gravity = 1;
+  c.self.gravity_direction = 90;
+}
+
+namespace {
+
 void touch_spring(Ctx& c) {
   land_and_bank(c);
   c.g.jumpok = 1;
   c.g.jump = 0;
   c.w.sound.play("CPURUSH");
   c.self.set_vspeed(row_of(c.self).spring_speed);
-}
-
-void touch_gravity_up(Ctx& c) {
-  c.self.gravity = 1;
-  c.self.gravity_direction = 90;
 }
 
 void touch_spark(Ctx& c) {
@@ -429,22 +445,24 @@ const WarriorRow* warrior_row(int type) {
   return type >= 0 && static_cast<size_t>(type) < rows.size() ? rows[static_cast<size_t>(type)] : nullptr;
 }
 
-void define_warrior(Assets& assets, const WarriorRow& row) {
+TypeBuilder define_warrior(Assets& assets, const WarriorRow& row) {
   auto& rows = rows_by_type();
   if (rows.size() <= static_cast<size_t>(row.number)) rows.resize(static_cast<size_t>(row.number) + 1, nullptr);
   rows[static_cast<size_t>(row.number)] = &row;
   TypeBuilder t = assets.types.define(row.number, std::string(row.name))
-                      .parent(obj::PLAYERDUMMY)
                       .sprite(std::string(row.sprites.stand_r))
                       .depth(kWarriorDepth)
                       .on(Ev::Create, warrior_create)
-                      .on(Ev::BeginStep, warrior_begin_step)
                       .on(Ev::Step, warrior_step)
-                      .on(Ev::EndStep, warrior_end_step)
-                      .on(Ev::OutsideScene, warrior_outside)
                       .alarm(1, warrior_alarm1)
                       .alarm(3, warrior_alarm3);
+  if (row.kit == WarriorKit::Battle) return t;
+  t.parent(obj::PLAYERDUMMY)
+      .on(Ev::BeginStep, warrior_begin_step)
+      .on(Ev::EndStep, warrior_end_step)
+      .on(Ev::OutsideScene, warrior_outside);
   for (const WarriorContact& k : kWarriorContacts) t.collide(k.partner, k.handler);
+  return t;
 }
 
 }  // namespace veldra

@@ -31,6 +31,7 @@ inline constexpr int ALTMERCMARKL = 20013;
 inline constexpr int WARHAMMERMERC = 1419;
 inline constexpr int DARKTHRONEAUTOWALK = 1420;
 inline constexpr int CUTSCNMERCSLASH = 1421;
+inline constexpr int MERCSTALLIONSLASHR = 20014;  // the swing's hit mark
 
 // The roster's first single warrior (index 45); the other warrior numbers
 // follow from the index table in player/warrior_index.hpp.

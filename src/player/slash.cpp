@@ -36,23 +36,11 @@ void slash_create(Ctx& c) {
   c.w.create(r->mark, c.self.x, c.self.y);
 }
 
-// The slash's landings re-arm the jump but bank no combo and set no combo timer.
-void slash_touch_solid_floor(Ctx& c) {
-  c.w.move_contact_solid(c.self, c.self.direction(), 12);
-  c.self.set_vspeed(0);
-  c.g.jumpok = 1;
-  c.g.jump = 0;
-}
 
-void slash_touch_jump_through(Ctx& c) {
-  land_from_above(c.self, *c.other);
-  c.g.jumpok = 1;
-  c.g.jump = 0;
-}
 
 // The slash form collects nothing: its own empty contacts take the place of
 // the body's pickups, which it would otherwise inherit.
-constexpr int kUncollected[] = {obj::COINTEN,           obj::COINFIFTY,          obj::COINHUNDRED,
+constexpr int kUncollected[] = {obj::COINONE, obj::COINTEN,           obj::COINFIFTY,          obj::COINHUNDRED,
                                 obj::COINTWOHUNDRED,    obj::POINTSHUNDREDITEM,  obj::POINTSFIVEHUNDREDITEM,
                                 obj::POINTSTHOUSANDITEM, obj::CONTINUEITEM};
 void pass_over(Ctx&) {}
@@ -66,24 +54,39 @@ void slash_end(Ctx& c) {
 
 }  // namespace
 
+// The slash's landings re-arm the jump but bank no combo and set no combo timer.
+void slash_land_solid(Ctx& c) {
+  c.w.move_contact_solid(c.self, c.self.direction(), 12);
+  c.self.set_vspeed(0);
+  c.g.jumpok = 1;
+  c.g.jump = 0;
+}
+
+void slash_land_through(Ctx& c) {
+  land_from_above(c.self, *c.other);
+  c.g.jumpok = 1;
+  c.g.jump = 0;
+}
+
 const SlashRow* slash_row(int type) {
   const auto& rows = rows_by_type();
   return type >= 0 && static_cast<size_t>(type) < rows.size() ? rows[static_cast<size_t>(type)] : nullptr;
 }
 
-void define_slash_form(Assets& assets, const SlashRow& row) {
+TypeBuilder define_slash_form(Assets& assets, const SlashRow& row) {
   auto& rows = rows_by_type();
   if (rows.size() <= static_cast<size_t>(row.number)) rows.resize(static_cast<size_t>(row.number) + 1, nullptr);
   rows[static_cast<size_t>(row.number)] = &row;
   TypeBuilder t = assets.types.define(row.number, std::string(row.name))
-                      .parent(obj::PLAYERDUMMY)
+                      .parent(row.parent)
                       .sprite(std::string(row.sprite))
                       .depth(kWarriorDepth)
                       .on(Ev::Create, slash_create)
                       .on(Ev::AnimationEnd, slash_end)
-                      .collide(obj::MAINFLOORSOLID, slash_touch_solid_floor)
-                      .collide(obj::MAINFLOOR, slash_touch_jump_through);
+                      .collide(obj::MAINFLOORSOLID, slash_land_solid)
+                      .collide(obj::MAINFLOOR, slash_land_through);
   for (int pickup : kUncollected) t.collide(pickup, pass_over);
+  return t;
 }
 
 void define_mark(Assets& assets, const MarkRow& row) {

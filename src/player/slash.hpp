@@ -15,13 +15,19 @@ namespace veldra {
 // the player that can still meet an enemy, are never the ones removed.
 inline constexpr int kMarkLimit = 16;
 
-// Defines the slash form of a row with the slash handlers and registers the
-// row for that type. The row must outlive the game (a constexpr or static object).
-void define_slash_form(Assets& assets, const SlashRow& row);
+// Defines the slash form of a row with the slash handlers, a child of the
+// row's parent, and registers the row for that type. The row must outlive the
+// game (a constexpr or static object).
+TypeBuilder define_slash_form(Assets& assets, const SlashRow& row);
 
 // Defines a mark of a row: no handlers of its own; a child of its weapon kind
 // when that kind is already defined, so it takes its whole effect from it.
 void define_mark(Assets& assets, const MarkRow& row);
+
+// A slash form's landings, on a jump-through floor (from above only) and on a
+// solid floor: they re-arm the jump and bank nothing.
+void slash_land_through(Ctx& c);
+void slash_land_solid(Ctx& c);
 
 // The row of a slash form type, nullptr for anything else.
 const SlashRow* slash_row(int type);

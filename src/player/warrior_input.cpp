@@ -25,4 +25,16 @@ WarriorControls read_controls(const Input& in) {
   return c;
 }
 
+WarriorControls read_battle_controls(const Input& in) {
+  WarriorControls c = read_controls(in);
+  const PadState& pad = in.pad[0];
+  const JoyState& joy = in.joy;
+  const int d = joy.exists ? joy.direction : kJoyCentre;
+  const double hat = joy.exists ? joy.pov : -1;
+  c.left = pad.left || d == kJoyLeft || d == kJoyUpLeft || hat == 270 || hat == 315;
+  c.right = pad.right || d == kJoyRight || d == kJoyUpRight || hat == 90 || hat == 45;
+  c.joy_centred = c.joy_centred && hat == -1;
+  return c;
+}
+
 }  // namespace veldra

@@ -19,4 +19,10 @@ struct WarriorControls {
 
 WarriorControls read_controls(const Input& in);
 
+// The battle avatars' reading: walking left only by the joystick's left and
+// up-left or the hat at 270 or 315, right only by its right and up-right or
+// the hat at 90 or 45 (and the pad's directions). The joystick stands centred
+// only while its hat is centred too.
+WarriorControls read_battle_controls(const Input& in);
+
 }  // namespace veldra

@@ -18,6 +18,12 @@ struct WarriorSprites {
   std::string_view throw_r, throw_l;
 };
 
+// Which body of rules a warrior form plays by. A stage warrior is the player
+// body's child and climbs, swims and meets springs, sparks and every pickup;
+// a battle avatar is no player body (enemies neither see nor touch it), reads
+// its own walking codes and keeps to its own contacts (player/battle_avatars.cpp).
+enum class WarriorKit { Stage, Battle };
+
 struct WarriorRow {
   int number;  // own object number; view 0 follows it
   std::string_view name;
@@ -36,6 +42,10 @@ struct WarriorRow {
   bool activates_body;             // creation activates every deactivated body instance
   bool still_on_create;            // creation sets `still` to 1
   bool climb_holds_first_frame;    // hanging with no direction shows the climb sprite's first frame
+  WarriorKit kit = WarriorKit::Stage;
+  // Rides right at its own speed: no walking input, throws to the right
+  // only, slashes facing either way and the slash starts the throw cooldown.
+  bool rides = false;
 };
 
 inline constexpr int kPhoenixBallR = 880;

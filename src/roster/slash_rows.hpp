@@ -30,6 +30,7 @@ struct SlashRow {
   int warrior;              // the warrior form it turns back into
   int side;                 // 1 right, -1 left
   int mark;                 // created where the slash starts
+  int parent = obj::PLAYERDUMMY;  // whose handlers it takes where it has none of its own
 };
 
 inline constexpr std::array<MarkRow, 4> kMarkRows = {{

@@ -11,6 +11,7 @@ inline constexpr int BARRELFLOOR = 43;
 inline constexpr int FIERYLEDGE = 44;
 inline constexpr int BOSSFLOOR = 45;
 inline constexpr int FLOOR143 = 143;  // a solid floor known only by its number
+inline constexpr int FLOOR41 = 41;    // the battle's jump-through floor, known only by its number
 inline constexpr int SHATTERFLOOR = 67;
 inline constexpr int EMERALDSPIKEFLOOR = 69;
 inline constexpr int BUBBLESPIKEFLOOR = 75;

@@ -37,6 +37,7 @@ constexpr PlainKind kPlainKinds[] = {
     {obj::BARRELFLOOR, "BARRELFLOOR", "mainfloorsolid", true, true},
     {obj::BOSSFLOOR, "BOSSFLOOR", "mainfloorsolid", true, true},
     {obj::FLOOR143, "FLOOR143", "mainfloorsolid", true, true},
+    {obj::FLOOR41, "FLOOR41", "throneroadfloor", false, true},
     {obj::FIERYLEDGE, "FIERYLEDGE", "fieryledge", false, true},
     {obj::SHATTERFLOOR, "SHATTERFLOOR", "mainfloorsolid", true, true},
     {obj::EMERALDSPIKEFLOOR, "EMERALDSPIKEFLOOR", "zonemask", false, false},

@@ -309,5 +309,67 @@ TEST(StageRun, TheFirstWarriorsSlashAndThrowScoreOnTheStages) {
   }
 }
 
+const nlohmann::json* avatar_of(const nlohmann::json& state) {
+  for (const auto& i : state["instances"])
+    if (i["type"] == "WARHAMMERMERC" || i["type"] == "DARKTHRONEAUTOWALK" || i["type"] == "CUTSCNMERCSLASH") return &i;
+  return nullptr;
+}
+
+int battle_enemies(const nlohmann::json& state) {
+  int n = 0;
+  for (const char* kind : {"KINGDOMFOE", "KINGDOMFOETWO", "DARKMANHORSE", "DARKSINNER", "DEADROTT", "POSSESOR",
+                           "GARKON", "DARKERSINNER", "HORSEANDMAN", "WOLFER", "DARKTARMON"})
+    n += count_of(state, kind);
+  return n;
+}
+
+struct BattleMoment {
+  const char* what;
+  int frames;
+  const char* form;
+  double x_min, x_max, y;
+};
+
+// The battle: the foot warrior walks and turns, its swing makes the rider,
+// whose held swing cuts down soldiers and pen enemies on the way; it jumps
+// the pit and rides out by the right edge into the cutscene.
+TEST(StageRun, BattleForTheKingdomWalkSwingAndRideToTheExit) {
+  const BattleMoment moments[] = {
+      {"walking right", 10, "WARHAMMERMERC", 410, 430, 800},
+      {"turned left", 14, "WARHAMMERMERC", 375, 390, 800},
+      {"the first swing", 20, "CUTSCNMERCSLASH", 375, 390, 800},
+      {"riding", 60, "DARKTHRONEAUTOWALK", 830, 850, 800},
+      {"over the pit", 345, "DARKTHRONEAUTOWALK", 4200, 4400, 760},
+      {"past the pit", 380, "DARKTHRONEAUTOWALK", 4400, 5000, 800},
+  };
+  const int enemies_at_start = battle_enemies(run_headless({"BATTLEFORTHEKINGDOM", "battleforthekingdom_ride.txt", 1}));
+  EXPECT_EQ(enemies_at_start, 13) << "four soldiers and nine pens";
+  for (const BattleMoment& m : moments) {
+    SCOPED_TRACE(m.what);
+    nlohmann::json state = run_headless({"BATTLEFORTHEKINGDOM", "battleforthekingdom_ride.txt", m.frames});
+    ASSERT_TRUE(state.is_object()) << "no state dump";
+    EXPECT_EQ(state["scene"], "BATTLEFORTHEKINGDOM");
+    const nlohmann::json* a = avatar_of(state);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ((*a)["type"], m.form);
+    EXPECT_GE((*a)["x"].get<double>(), m.x_min);
+    EXPECT_LE((*a)["x"].get<double>(), m.x_max);
+    if (m.y == 800) EXPECT_DOUBLE_EQ((*a)["y"].get<double>(), 800) << "on the ground";
+    else EXPECT_LT((*a)["y"].get<double>(), m.y) << "in the air";
+    EXPECT_EQ(state["globals"]["fallndie"], 0);
+    if (m.frames == 380) {
+      EXPECT_LT(battle_enemies(state), enemies_at_start - 2) << "the swing cut some down";
+      EXPECT_GE(count_of(state, "BODYPIECEONE"), 1);
+    }
+  }
+  nlohmann::json end = run_headless({"BATTLEFORTHEKINGDOM", "battleforthekingdom_ride.txt", 760});
+  ASSERT_TRUE(end.is_object()) << "no state dump";
+  EXPECT_EQ(end["scene"], "DARKNESSCUTSCENE");
+  EXPECT_EQ(end["globals"]["fallndie"], 0) << "left by the right, not below";
+  EXPECT_GE(end["globals"]["coins"].get<double>(), 1);
+  EXPECT_EQ(end["globals"]["unocontinue"], 1) << "the continue at the edge";
+  EXPECT_EQ(end["instances"].size(), 0u) << "the stand-in is empty";
+}
+
 }  // namespace
 }  // namespace veldra

@@ -30,8 +30,8 @@ void biter_swims_right(Ctx& c) { c.self.set_motion(0, 3); }
 struct FlierWorld : test::StageFixture {
   FlierWorld() {
     test::shipped_kit().fill_table(tw.assets.sprites);
-    tw.type(flier::kBiterSwimmingLeft, "BBITEL").sprite("warrior").on(Ev::Create, biter_swims_right);
-    tw.type(flier::kBiterSwimmingRight, "BBITER").sprite("warrior").on(Ev::Create, biter_swims_right);
+    tw.type(obj::BBITEL, "BBITEL").sprite("warrior").on(Ev::Create, biter_swims_right);
+    tw.type(obj::BBITER, "BBITER").sprite("warrior").on(Ev::Create, biter_swims_right);
     std::ifstream file(std::string(VELDRA_SOURCE_ASSETS) + "/paths/fliers.json");
     std::stringstream text;
     text << file.rdbuf();

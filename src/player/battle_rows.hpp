@@ -1,0 +1,54 @@
+#pragma once
+// The battle avatars as rows of the warrior and slash machinery: the foot
+// warrior driven by the controller, the rider that rides right by itself and
+// the swing of both, which turns into the rider.
+#include "player/warrior_rows.hpp"
+#include "roster/slash_rows.hpp"
+
+namespace veldra {
+
+inline constexpr int kNoSlash = -1;  // no slash form on this side
+inline constexpr double kRideSpeed = 11.8;
+inline constexpr int kTradeChance = 4;        // a trade of blows happens 1 step in 4 of contact
+inline constexpr int kTradeRecoverSteps = 60;  // alarm 3 after a trade
+inline constexpr int kTradeDamage = 10;        // to the engine's health
+inline constexpr double kBodyPieceSpeed = 8;
+inline constexpr double kBodyPieceDirection = 30;
+
+inline constexpr std::string_view kSwingPicture = "mercbattleswingR";
+inline constexpr std::string_view kRidePicture = "mercbattlewalkR";
+
+// The foot warrior slashes only facing left; it has no throwing picture.
+inline constexpr WarriorRow kWarhammerMercRow = {
+    obj::WARHAMMERMERC, "WARHAMMERMERC",
+    {"mercbattleR", "mercbattleL", "mercbattlewalkR", "mercbattlewalkL", "mercbattlejumpR", "mercbattlejumpL",
+     "mercbattleR", "mercbattleR", "mercbattleL"},
+    kPhoenixBallR, kPhoenixBallL, 0, -40, 30, 20,
+    kNoSlash, obj::CUTSCNMERCSLASH,
+    0.6, 0.8, kRideSpeed, 8, 8, -14, -26, 6,
+    false, false, true,
+    WarriorKit::Battle, false,
+};
+
+// The rider always faces the way it rides: every picture of it is a right one.
+inline constexpr WarriorRow kDarkthroneAutowalkRow = {
+    obj::DARKTHRONEAUTOWALK, "DARKTHRONEAUTOWALK",
+    {kRidePicture, kRidePicture, kRidePicture, kRidePicture, "mercbattlejumpR", "mercbattlejumpR",
+     kRidePicture, kRidePicture, kRidePicture},
+    kPhoenixBallR, kPhoenixBallR, 0, -40, 30, 20,
+    obj::CUTSCNMERCSLASH, obj::CUTSCNMERCSLASH,
+    0.6, 0.8, kRideSpeed, 8, 8, -14, -26, 6,
+    false, false, true,
+    WarriorKit::Battle, true,
+};
+
+inline constexpr MarkRow kStallionMarkRow = {obj::MERCSTALLIONSLASHR, "MERCSTALLIONSLASHR", "mercstallionmarkR",
+                                             kStandardWeaponKind};
+
+// The swing is the rider's child (see battle_avatars.cpp), so it carries the
+// rider's trades of blows, its leaving of the scene and its timers.
+inline constexpr SlashRow kBattleSwingRow = {obj::CUTSCNMERCSLASH, "CUTSCNMERCSLASH", kSwingPicture,
+                                             obj::DARKTHRONEAUTOWALK, 1, obj::MERCSTALLIONSLASHR,
+                                             obj::DARKTHRONEAUTOWALK};
+
+}  // namespace veldra
