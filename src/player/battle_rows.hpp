@@ -43,7 +43,7 @@ inline constexpr WarriorRow kDarkthroneAutowalkRow = {
 };
 
 inline constexpr MarkRow kStallionMarkRow = {obj::MERCSTALLIONSLASHR, "MERCSTALLIONSLASHR", "mercstallionmarkR",
-                                             kStandardWeaponKind};
+                                             WM};
 
 // The swing is the rider's child (see battle_avatars.cpp), so it carries the
 // rider's trades of blows, its leaving of the scene and its timers.
