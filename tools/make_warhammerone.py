@@ -230,8 +230,9 @@ centred("HUNGBATZ", "hungbatz", 5240, 380)
 # --- end of the chargers' places ---
 
 # --- the weapons' gallery ---
-# A straw target on the ground by the start, harmless, for the first throw.
-put("STRAWTARGET", 260 - 16, GROUND - 48, 32, 48)
+# A straw target on the ground by the start, past the first coins and
+# harmless, for the first throw.
+put("STRAWTARGET", 320 - 16, GROUND - 48, 32, 48)
 # --- end of the weapons' gallery ---
 
 props = [

@@ -271,7 +271,7 @@ TEST(StageRun, WarHammerTwoTheHuntersShotCostsTenAndTheHunterIsStomped) {
 }
 
 // The first warrior's slash and throw break what the stages put in their
-// way: a ball thrown on the first stage breaks the straw target (frame 8); on
+// way: a ball thrown on the first stage breaks the straw target (frame 10); on
 // the second a slash breaks its target (frame 13), leaving the purple flash
 // there, and a ball thrown later kills the dark druid with blood and body
 // parts (by frame 55). Each hit scores 100 and spends the weapon.
@@ -285,8 +285,8 @@ struct WeaponMoment {
 };
 
 constexpr WeaponMoment kWeaponRun[] = {
-    {"the ball on its way to the first target", "WARHAMMERONE", "warhammerone_target_throw.txt", 7, 0, 1, 0, 0, 0, 1, 0},
-    {"the ball breaks the first target", "WARHAMMERONE", "warhammerone_target_throw.txt", 8, 100, 0, 1, 0, 0, 0, 0},
+    {"the ball on its way to the first target", "WARHAMMERONE", "warhammerone_target_throw.txt", 9, 0, 1, 0, 0, 0, 1, 0},
+    {"the ball breaks the first target", "WARHAMMERONE", "warhammerone_target_throw.txt", 10, 100, 0, 1, 0, 0, 0, 0},
     {"walked up to the second target", "WARHAMMERTWO", "warhammertwo_gallery.txt", 12, 0, 1, 0, 1, 0, 0, 0},
     {"the slash breaks it", "WARHAMMERTWO", "warhammertwo_gallery.txt", 13, 100, 0, 1, 1, 0, 0, 0},
     {"the ball on its way to the druid", "WARHAMMERTWO", "warhammertwo_gallery.txt", 41, 100, 0, 0, 1, 0, 1, 0},
