@@ -10,6 +10,8 @@ the shooters' reach: a wanderer, a fiery guard on its ledge, the trail
 layer, a coconut-throwing chimp and a dead one. The stage has no checkpoint point, so it has no checkpoint flag: the
 flag sets the game-wide checkpoint, and the next stage would then start at
 its own checkpoint.
+
+A straw target stands on the ground by the start, for the first throw.
 """
 from scene_writer import Scene
 

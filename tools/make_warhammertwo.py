@@ -22,6 +22,11 @@ to it. The recorded run walks under both.
 
 The later lands' ground enemies pace a ledge above the road before the flag:
 a hunter, a polar bear and the frost king, each in its own pen.
+
+The weapons' gallery: a straw target and a dark druid on the ground by the
+start, and past the last pit what the warrior's slash and throw set off: an
+oil barrel in a torso's pen, an emerald priest, a low icicle and a snow
+creature.
 """
 
 from scene_writer import Scene
