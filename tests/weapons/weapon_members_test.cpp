@@ -8,6 +8,7 @@
 #include "../enemies/kinds_fixture.hpp"
 #include "../support/shipped_assets.hpp"
 #include "enemies/objects.hpp"
+#include "player/battle_rows.hpp"
 #include "player/slash.hpp"
 #include "roster/slash_rows.hpp"
 #include "stage/objects.hpp"
@@ -36,6 +37,8 @@ struct MemberWorld : test::KindsWorld {
 TEST(WeaponMembers, MarksAndBallsAreStandardWeaponsAndSlashFormsAreNot) {
   const Registry& types = test::shipped_assets().types;
   for (const MarkRow& m : kMarkRows) EXPECT_EQ(weapon_kind_of(types, m.number), obj::WM) << m.name;
+  EXPECT_EQ(weapon_kind_of(types, kStallionMarkRow.number), obj::WM) << "the battle's mark";
+  EXPECT_EQ(weapon_kind_of(types, kBattleSwingRow.number), kNoType) << "the battle's swing";
   for (int ball : {obj::WEAPONphoenixballR, obj::WEAPONphoenixballL})
     EXPECT_EQ(weapon_kind_of(types, ball), obj::WM) << ball;
   for (const SlashRow& s : kSlashRows) EXPECT_EQ(weapon_kind_of(types, s.number), kNoType) << s.name;
