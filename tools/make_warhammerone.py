@@ -10,6 +10,8 @@ the shooters' reach: a wanderer, a fiery guard on its ledge, the trail
 layer, a coconut-throwing chimp and a dead one. The stage has no checkpoint point, so it has no checkpoint flag: the
 flag sets the game-wide checkpoint, and the next stage would then start at
 its own checkpoint.
+
+A straw target stands on the ground by the start, for the first throw.
 """
 from scene_writer import Scene
 
@@ -228,6 +230,12 @@ scene.marker("TURNLEFTMARK", 4690, GROUND)
 put("CREEPSTIFF", 4635 - creep_w // 2, GROUND - creep_h, creep_w, creep_h)
 centred("HUNGBATZ", "hungbatz", 5240, 380)
 # --- end of the chargers' places ---
+
+# --- the weapons' gallery ---
+# A straw target on the ground by the start, past the first coins and
+# harmless, for the first throw.
+put("STRAWTARGET", 320 - 16, GROUND - 48, 32, 48)
+# --- end of the weapons' gallery ---
 
 props = [
     {"name": "views_enabled", "type": "bool", "value": True},

@@ -22,6 +22,11 @@ to it. The recorded run walks under both.
 
 The later lands' ground enemies pace a ledge above the road before the flag:
 a hunter, a polar bear and the frost king, each in its own pen.
+
+The weapons' gallery: a straw target and a dark druid on the ground by the
+start, and past the last pit what the warrior's slash and throw set off: an
+oil barrel in a torso's pen, an emerald priest, a low icicle and a snow
+creature.
 """
 
 from scene_writer import Scene
@@ -208,6 +213,29 @@ scene.floater("EYEBATZb", "eyebatz", 5860, 328)
 scene.floater("VULTURE", "vulture", 10428, 594)
 put("BIRDCREATE", 64, 0, 32, 32)
 # --- end of the fliers ---
+
+# --- the weapons' gallery ---
+# What the first warrior's slash and throw can break. By the start, on the
+# castle approach, a straw target and a dark druid stand on the ground; both
+# are harmless, so a warrior walking on passes through them. Past the last
+# pit, where no recorded run goes: a pen with a crawling torso pacing round an
+# oil barrel (the barrel's blast takes it), an emerald priest that leaves no
+# remains, an icicle hanging at head height from a short ledge, too low to
+# wake, and a
+# snow creature drifting left from above the far wall, high over the road.
+# The barrels and the crate of the castle approach are in reach of both
+# attacks as they stand.
+put("STRAWTARGET", 260 - 16, LOW - 48, 32, 48)
+put("DARKDRUIDOBJ", 560 - 16, LOW - 64, 32, 64)
+pen(9960, 10160, HIGH, 32)
+walker("MRCRAWLY", "torsodeadR", 10000, HIGH)
+put("OILDEBARREL", 10060 - 12, HIGH - 32, 24, 32)
+pen(10180, 10300, HIGH, 32)
+walker("EMPRIEST", "emeraldpriestR", 10240, HIGH)
+put("MAINFLOOR", 10340, HIGH - 84, 64, 12)
+put("ICESPIKE", 10372 - 8, HIGH - 72, 16, 32)
+scene.floater("SNOWFLY", "snowflyL", 10500, HIGH - 120)
+# --- end of the weapons' gallery ---
 
 props = [
     {"name": "view_follow", "type": "string", "value": "PLAYERDUMMY"},

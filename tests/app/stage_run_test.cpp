@@ -1,7 +1,8 @@
 // End to end: the real headless game on the first two Warhammer stages with
 // recorded inputs. One input, stopped at several frames, shows each moment of
 // a run: the checkpoint reached, a hit, a death by falling, and the restart at
-// the checkpoint; another the walkers of the first stage met and stomped.
+// the checkpoint; another the walkers of the first stage met and stomped;
+// others a slash and throws scoring on the stages' straw targets and druid.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -266,6 +267,45 @@ TEST(StageRun, WarHammerTwoTheHuntersShotCostsTenAndTheHunterIsStomped) {
     EXPECT_EQ(count_of(state, "HUNTER"), m.hunters);
     EXPECT_EQ(g["enemygothit"], m.chain);
     EXPECT_EQ(g["ponelives"], 5);
+  }
+}
+
+// The first warrior's slash and throw break what the stages put in their
+// way: a ball thrown on the first stage breaks the straw target (frame 10); on
+// the second a slash breaks its target (frame 13), leaving the purple flash
+// there, and a ball thrown later kills the dark druid with blood and body
+// parts (by frame 55). Each hit scores 100 and spends the weapon.
+struct WeaponMoment {
+  const char* what;
+  const char* scene;
+  const char* input;
+  int frames;
+  long long score;
+  int targets, flashes, druids, marks, balls, pieces;  // STRAWTARGET ... BODYPIECEONE
+};
+
+constexpr WeaponMoment kWeaponRun[] = {
+    {"the ball on its way to the first target", "WARHAMMERONE", "warhammerone_target_throw.txt", 9, 0, 1, 0, 0, 0, 1, 0},
+    {"the ball breaks the first target", "WARHAMMERONE", "warhammerone_target_throw.txt", 10, 100, 0, 1, 0, 0, 0, 0},
+    {"walked up to the second target", "WARHAMMERTWO", "warhammertwo_gallery.txt", 12, 0, 1, 0, 1, 0, 0, 0},
+    {"the slash breaks it", "WARHAMMERTWO", "warhammertwo_gallery.txt", 13, 100, 0, 1, 1, 0, 0, 0},
+    {"the ball on its way to the druid", "WARHAMMERTWO", "warhammertwo_gallery.txt", 41, 100, 0, 0, 1, 0, 1, 0},
+    {"the ball kills the druid", "WARHAMMERTWO", "warhammertwo_gallery.txt", 55, 200, 0, 0, 0, 0, 0, 1},
+};
+
+TEST(StageRun, TheFirstWarriorsSlashAndThrowScoreOnTheStages) {
+  for (const WeaponMoment& m : kWeaponRun) {
+    SCOPED_TRACE(m.what);
+    nlohmann::json state = run_headless({m.scene, m.input, m.frames});
+    ASSERT_TRUE(state.is_object()) << "no state dump";
+    EXPECT_EQ(state["score"], m.score);
+    EXPECT_EQ(count_of(state, "STRAWTARGET"), m.targets);
+    EXPECT_EQ(count_of(state, "PURPLEEXPLODETOENEMY"), m.flashes);
+    EXPECT_EQ(count_of(state, "DARKDRUIDOBJ"), m.druids);
+    EXPECT_EQ(count_of(state, "MERCMARKR"), m.marks);
+    EXPECT_EQ(count_of(state, "WEAPONphoenixballR"), m.balls);
+    EXPECT_EQ(count_of(state, "BODYPIECEONE"), m.pieces);
+    EXPECT_EQ(state["globals"]["healthpone"], 100);
   }
 }
 

@@ -14,6 +14,9 @@ namespace {
 
 using test::shipped_assets;
 
+// The castle approach ends where the stairs to the high road begin.
+constexpr double kCastleApproachEnd = 3904;
+
 TEST(StageWarhammerTwo, LoadsStartsItsMusicAndItsElementsAct) {
   Assets& assets = shipped_assets();
   ASSERT_TRUE(assets.scenes.find("WARHAMMERTWO"));
@@ -25,17 +28,26 @@ TEST(StageWarhammerTwo, LoadsStartsItsMusicAndItsElementsAct) {
   EXPECT_TRUE(w.sound.looping().count("CROWSACREEP"));
 
   w.step();
-  // The dropped oil barrel comes to rest on the other one.
+  // The dropped oil barrel comes to rest on the other one (the castle approach's pair; the gallery past the
+  // last pit has one of its own).
   for (int i = 0; i < 120; ++i) w.step();
   std::vector<double> barrel_tops;
-  w.for_each(stage::OILDEBARREL, [&](Instance& b) { barrel_tops.push_back(w.box_of(b).top); });
+  w.for_each(stage::OILDEBARREL, [&](Instance& b) {
+    if (b.x < kCastleApproachEnd) barrel_tops.push_back(w.box_of(b).top);
+  });
   ASSERT_EQ(barrel_tops.size(), 2u);
   EXPECT_EQ(std::abs(barrel_tops[0] - barrel_tops[1]), 32);
 
   // Walking right sets off the ice spike above the path.
   w.input.pad[0].right = true;
-  for (int i = 0; i < 400 && w.exists(stage::ICESPIKE); ++i) w.step();
-  EXPECT_FALSE(w.exists(stage::ICESPIKE)) << "the warrior passing below sets the spike off";
+  int spike = -1;
+  w.for_each(stage::ICESPIKE, [&](Instance& s) {
+    if (s.x < kCastleApproachEnd) spike = s.id;
+  });
+  auto hanging = [&] { return w.find(spike) && w.find(spike)->type == stage::ICESPIKE; };
+  ASSERT_TRUE(hanging());
+  for (int i = 0; i < 400 && hanging(); ++i) w.step();
+  EXPECT_FALSE(hanging()) << "the warrior passing below sets the spike off";
 }
 
 // Spikes and most fire hurt a warrior they touch, as members of the hurting
@@ -134,6 +146,69 @@ TEST(StageWarhammerTwo, TheLedgesGroundEnemiesKeepToTheirPens) {
   EXPECT_FALSE(w.exists(obj::SHOT1035));
   EXPECT_FALSE(w.exists(obj::LARGEEGGWEAPON));
 }
+
+// The weapons' gallery past the last pit, met as the first warrior meets it:
+// a ball thrown from the road (20 px above the feet) sets off the oil barrel
+// once the torso paces just past it, and kills the emerald priest; a slash made
+// standing before the low icicle, or a ball thrown 30 px into a jump, makes it
+// fall; a ball thrown 100 px into a jump meets the snow creature drifting in.
+struct GalleryCase {
+  const char* what;
+  int target;
+  bool slash;
+  double rise;  // how far above the road the weapon starts
+  long long score;
+};
+
+class StageWarhammerTwoGallery : public ::testing::TestWithParam<GalleryCase> {};
+void PrintTo(const GalleryCase& row, std::ostream* os) { *os << row.what; }
+
+TEST_P(StageWarhammerTwoGallery, AnswersTheWarriorsWeapons) {
+  const GalleryCase& k = GetParam();
+  constexpr double kRoad = 860, kLastPitEnd = 9936;
+  World w(shipped_assets(), 5);
+  w.input.pad[0].connected = true;
+  ASSERT_TRUE(w.start_scene("WARHAMMERTWO"));
+  w.step();
+  // The view stays at the start, far from the gallery: the ball is let fly by the scene's edges alone.
+  w.views_enabled = false;
+  Instance* target = nullptr;
+  w.for_each(k.target, [&](Instance& i) {
+    if (i.x > kLastPitEnd) target = &i;
+  });
+  ASSERT_NE(target, nullptr);
+  const int id = target->id;
+  Instance* torso = w.first(obj::MRCRAWLY);
+  ASSERT_NE(torso, nullptr);
+  const int torso_id = torso->id;
+  // The torso just past the barrel, so the ball meets the barrel first.
+  auto beside = [&] { return torso->x > target->x + 8 && torso->x < target->x + 40; };
+  if (k.target == stage::OILDEBARREL)
+    for (int i = 0; i < 400 && !beside(); ++i) w.step();
+  if (k.slash)
+    w.create(obj::MERCMARKR, target->x - 30, kRoad);
+  else
+    w.create_moving(obj::WEAPONphoenixballR, target->x - 50, kRoad - 20 - k.rise, 30, 0);
+  bool fell = false;
+  for (int i = 0; i < 8; ++i) {
+    w.step();
+    fell |= w.find(id) && w.find(id)->type == stage::ICESPIKEFALL;
+  }
+  EXPECT_EQ(fell, k.target == stage::ICESPIKE);
+  EXPECT_EQ(w.find(id) != nullptr && w.find(id)->type == k.target, false) << "the weapon reached it";
+  EXPECT_EQ(w.find(torso_id) == nullptr, k.target == stage::OILDEBARREL) << "the barrel's blast takes the torso";
+  EXPECT_EQ(w.score, k.score);
+  EXPECT_FALSE(w.exists(obj::MERCMARKR) && k.target != stage::ICESPIKE) << "the weapon is spent";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StageRows, StageWarhammerTwoGallery,
+    ::testing::Values(GalleryCase{"OilBarrelAndTorso", stage::OILDEBARREL, false, 0, 200},
+                      GalleryCase{"PriestWithoutRemains", obj::EMPRIEST, false, 0, 100},
+                      GalleryCase{"IcicleSlashed", stage::ICESPIKE, true, 0, 0},
+                      GalleryCase{"IcicleThrownAtFromAJump", stage::ICESPIKE, false, 30, 0},
+                      GalleryCase{"SnowCreatureFromAJump", obj::SNOWFLY, false, 100, 0}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace veldra
