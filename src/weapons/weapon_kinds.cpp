@@ -6,8 +6,10 @@
 
 #include "player/objects.hpp"
 #include "weapons/hit_list.hpp"
+#include "weapons/piercing_kind.hpp"
 #include "weapons/shared_reactions.hpp"
 #include "weapons/standard_kind.hpp"
+#include "weapons/thunder_kind.hpp"
 
 namespace veldra {
 
@@ -21,8 +23,8 @@ struct KindRow {
 
 constexpr std::array<KindRow, kWeaponKindCount> kKinds = {{
     {obj::WM, "WM", standard_kind::kGroups},
-    {obj::WMNODISAPPEAR, "WMNODISAPPEAR", {}},
-    {obj::WMBLUETHUNDER, "WMBLUETHUNDER", {}},
+    {obj::WMNODISAPPEAR, "WMNODISAPPEAR", piercing_kind::kGroups},
+    {obj::WMBLUETHUNDER, "WMBLUETHUNDER", thunder_kind::kGroups},
     {obj::WMFIRE, "WMFIRE", {}},
     {obj::WMFIRENODELETE, "WMFIRENODELETE", {}},
     {obj::WMBLOODGORE, "WMBLOODGORE", {}},
