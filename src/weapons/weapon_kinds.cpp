@@ -5,7 +5,9 @@
 #include <string>
 
 #include "player/objects.hpp"
+#include "weapons/fire_kind.hpp"
 #include "weapons/hit_list.hpp"
+#include "weapons/piercing_fire_kind.hpp"
 #include "weapons/piercing_kind.hpp"
 #include "weapons/shared_reactions.hpp"
 #include "weapons/standard_kind.hpp"
@@ -25,8 +27,8 @@ constexpr std::array<KindRow, kWeaponKindCount> kKinds = {{
     {obj::WM, "WM", standard_kind::kGroups},
     {obj::WMNODISAPPEAR, "WMNODISAPPEAR", piercing_kind::kGroups},
     {obj::WMBLUETHUNDER, "WMBLUETHUNDER", thunder_kind::kGroups},
-    {obj::WMFIRE, "WMFIRE", {}},
-    {obj::WMFIRENODELETE, "WMFIRENODELETE", {}},
+    {obj::WMFIRE, "WMFIRE", fire_kind::kGroups},
+    {obj::WMFIRENODELETE, "WMFIRENODELETE", piercing_fire_kind::kGroups},
     {obj::WMBLOODGORE, "WMBLOODGORE", {}},
     {obj::WMICE, "WMICE", {}},
     {obj::WMDISAPPEAR, "WMDISAPPEAR", {}},

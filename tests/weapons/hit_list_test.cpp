@@ -86,6 +86,8 @@ TEST(WeaponHitList, EachKindsTableIsItsColumn) {
   } kinds[] = {
       {obj::WMNODISAPPEAR, 113},
       {obj::WMBLUETHUNDER, 115},
+      {obj::WMFIRE, 114},
+      {obj::WMFIRENODELETE, 113},
   };
   for (const auto& k : kinds) {
     const std::set<int> partners = table_partners(k.kind);

@@ -30,6 +30,7 @@ struct ReactionCase {
   std::vector<Made> made;
   long long score;
   bool weapon_after, target_after;
+  const char* sound = nullptr;  // played once in the step, when given
 };
 
 int made_count(PartnersWorld& t, const Made& m) {
@@ -49,7 +50,12 @@ void check(const ReactionCase& c) {
   EXPECT_EQ(w.score, c.score) << c.what;
   EXPECT_EQ(w.find(weapon) != nullptr, c.weapon_after) << c.what;
   EXPECT_EQ(w.find(target) != nullptr, c.target_after) << c.what;
+  int heard = 0;
+  for (const SoundRequest& r : w.sound.this_frame()) heard += c.sound && r.name == c.sound;
+  EXPECT_EQ(heard, c.sound ? 1 : 0) << c.what;
 }
+
+constexpr const char* kBang = "EXPLOSIVES";
 
 TEST(KindReactions, EachProgramOnOneOfItsPartners) {
   using namespace obj;
@@ -71,6 +77,24 @@ TEST(KindReactions, EachProgramOnOneOfItsPartners) {
       {"thunder: large remains", WMBLUETHUNDER, 339, {at_target(stage::XLBURNTPARTS)}, 100, false, false},
       {"thunder: the oil barrel left to an explosion", WMBLUETHUNDER, stage::OILDEBARREL,
        {at_weapon(stage::EXPLODETOENEMY)}, 0, true, true},
+      {"fire: burnt remains and a blast", WMFIRE, 149,
+       {at_target(stage::BURNTPARTS), at_weapon(stage::EXPLODETOENEMY)}, 100, false, false, kBang},
+      {"fire: the target burns", WMFIRE, stage::STRAWTARGET,
+       {at_target(stage::BURNTPARTS), at_weapon(stage::EXPLODETOENEMY)}, 100, false, false, kBang},
+      {"fire: a coin at the weapon", WMFIRE, 202,
+       {coin(), at_target(stage::BURNTPARTS), at_weapon(stage::EXPLODETOENEMY)}, 100, false, false, kBang},
+      {"fire: no remains", WMFIRE, 214, {at_weapon(stage::EXPLODETOENEMY)}, 100, false, false, kBang},
+      {"fire: the oil barrel set off loudly", WMFIRE, stage::OILDEBARREL, {at_weapon(stage::EXPLODETOENEMY)}, 0, true,
+       true, kBang},
+      {"piercing fire: a blast, the weapon flies on", WMFIRENODELETE, 149, {at_weapon(stage::EXPLODETOENEMY)}, 100,
+       true, false, kBang},
+      {"piercing fire: the target blows up", WMFIRENODELETE, stage::STRAWTARGET, {at_weapon(stage::EXPLODETOENEMY)},
+       100, true, false, kBang},
+      {"piercing fire: a coin at the weapon", WMFIRENODELETE, 202, {coin(), at_weapon(stage::EXPLODETOENEMY)}, 100,
+       true, false, kBang},
+      {"piercing fire: a first contact only counts", WMFIRENODELETE, 226, {}, 0, true, true},
+      {"piercing fire: the oil barrel set off loudly", WMFIRENODELETE, stage::OILDEBARREL,
+       {at_weapon(stage::EXPLODETOENEMY)}, 0, true, true, kBang},
   };
   for (const ReactionCase& c : cases) check(c);
 }
@@ -81,13 +105,14 @@ TEST(KindReactions, UnlistedPartnersAreUntouched) {
   const struct {
     int kind, partner;
   } cases[] = {{WMNODISAPPEAR, 159}, {WMNODISAPPEAR, 339}, {WMNODISAPPEAR, 1788},
-                 {WMBLUETHUNDER, 266}, {WMBLUETHUNDER, 338}};
+                 {WMBLUETHUNDER, 266}, {WMBLUETHUNDER, 338}, {WMFIRE, 270},        {WMFIRE, 339},
+                 {WMFIRENODELETE, 159}, {WMFIRENODELETE, 267}, {WMFIRENODELETE, 329}};
   for (const auto& c : cases) check({"unlisted", c.kind, c.partner, {}, 0, true, true});
 }
 
 // The coin appears at the weapon before anything else the reaction makes.
 TEST(KindReactions, CoinCarriersDropOneCoinFirst) {
-  for (int kind : {obj::WM, obj::WMNODISAPPEAR, obj::WMBLUETHUNDER}) {
+  for (int kind : {obj::WM, obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRE, obj::WMFIRENODELETE}) {
     PartnersWorld t;
     World& w = t.start_empty();
     t.make(221, kTargetX, kTargetY);
@@ -100,6 +125,27 @@ TEST(KindReactions, CoinCarriersDropOneCoinFirst) {
     EXPECT_EQ(coins, 1) << kind;
     EXPECT_GE(first_made, obj::COINONE) << kind;
     EXPECT_LE(first_made, obj::COINTWOHUNDRED) << kind;
+  }
+}
+
+// The kinds that leave the oil barrel to an explosion at the weapon: one
+// explosion a step until one reaches the barrel, then the series ends; the
+// weapon lives on and the barrel scores nothing.
+TEST(KindReactions, TheOilBarrelSeriesEndsWhenAnExplosionReachesTheBarrel) {
+  for (int kind : {obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRENODELETE, obj::WMFIRE}) {
+    PartnersWorld t;
+    World& w = t.start_empty();
+    t.make(stage::OILDEBARREL, kTargetX, kTargetY);
+    const int weapon = t.weapon(kWeaponX, kWeaponY, kind).id;
+    t.run(1);
+    EXPECT_EQ(w.count(stage::EXPLODETOENEMY), 1) << kind;
+    t.run(3);
+    EXPECT_EQ(w.count(stage::OILDEBARREL), 0) << kind;
+    const int made = w.count(stage::EXPLODETOENEMY);
+    t.run(2);
+    EXPECT_LE(w.count(stage::EXPLODETOENEMY), made) << "no more explosions " << kind;
+    EXPECT_TRUE(w.find(weapon)) << kind;
+    EXPECT_EQ(w.score, 0) << kind;
   }
 }
 
