@@ -88,6 +88,7 @@ TEST(WeaponHitList, EachKindsTableIsItsColumn) {
       {obj::WMBLUETHUNDER, 115},
       {obj::WMFIRE, 114},
       {obj::WMFIRENODELETE, 113},
+      {obj::WMBLOODGORE, 116},
   };
   for (const auto& k : kinds) {
     const std::set<int> partners = table_partners(k.kind);

@@ -2,7 +2,10 @@
 // representative partner of each program, and what is left after one step.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
+
+#include "engine/draw.hpp"
 
 #include "partners_fixture.hpp"
 #include "player/objects.hpp"
@@ -15,14 +18,16 @@ using test::PartnersWorld;
 
 constexpr double kTargetX = 100, kTargetY = 100, kWeaponX = 108, kWeaponY = 96;
 
-// One instance of a type in [first, last] is made at the weapon or the target.
+// One instance of a type in [first, last] is made at the weapon, the target
+// or the room's origin.
 struct Made {
   int first, last;
-  bool at_weapon;
+  At where;
 };
-constexpr Made at_weapon(int type) { return {type, type, true}; }
-constexpr Made at_target(int type) { return {type, type, false}; }
-constexpr Made coin() { return {obj::COINONE, obj::COINTWOHUNDRED, true}; }
+constexpr Made at_weapon(int type) { return {type, type, At::Weapon}; }
+constexpr Made at_target(int type) { return {type, type, At::Target}; }
+constexpr Made at_origin(int type) { return {type, type, At::Origin}; }
+constexpr Made coin() { return {obj::COINONE, obj::COINTWOHUNDRED, At::Weapon}; }
 
 struct ReactionCase {
   const char* what;
@@ -36,7 +41,9 @@ struct ReactionCase {
 int made_count(PartnersWorld& t, const Made& m) {
   int n = 0;
   for (int type = m.first; type <= m.last; ++type)
-    n += m.at_weapon ? t.count_near(type, kWeaponX, kWeaponY) : t.count_near(type, kTargetX, kTargetY);
+    n += m.where == At::Weapon   ? t.count_near(type, kWeaponX, kWeaponY)
+         : m.where == At::Target ? t.count_near(type, kTargetX, kTargetY)
+                                 : t.count_near(type, 0, 0);
   return n;
 }
 
@@ -99,6 +106,72 @@ TEST(KindReactions, EachProgramOnOneOfItsPartners) {
   for (const ReactionCase& c : cases) check(c);
 }
 
+TEST(KindReactions, GoreProgramsOnOneOfTheirPartners) {
+  using namespace obj;
+  const Made thrown[] = {at_weapon(stage::BODYPIECEONE), at_weapon(stage::BODYPIECETWO),
+                         at_weapon(stage::BODYPIECETHREE), at_weapon(stage::BODYPIECEFOUR),
+                         at_weapon(stage::ENEMYBLOODSPLATTER)};
+  auto with = [&](std::vector<Made> first) {
+    first.insert(first.end(), std::begin(thrown), std::end(thrown));
+    return first;
+  };
+  const ReactionCase cases[] = {
+      {"gore: a scream and the throw", WMBLOODGORE, 150, with({at_origin(stage::DEATHSCREAM)}), 100, false, false,
+       "BLAHDEATH"},
+      {"gore: the crow without the scream", WMBLOODGORE, 149, with({}), 100, false, false},
+      {"gore: a coin, then the throw", WMBLOODGORE, 202, with({coin()}), 100, false, false},
+      {"gore: the soldier vanishes in smoke", WMBLOODGORE, 1788, {}, 100, false, false},
+      {"gore: the oil barrel spends it", WMBLOODGORE, stage::OILDEBARREL, {at_weapon(stage::EXPLODETOENEMY)}, 0, false,
+       true},
+      {"gore: the target breaks in purple", WMBLOODGORE, stage::STRAWTARGET,
+       {at_target(stage::PURPLEEXPLODETOENEMY)}, 100, false, false},
+  };
+  for (const ReactionCase& c : cases) check(c);
+}
+
+// The throw starts at the weapon, wherever on the target it struck; the
+// pieces fly at 6, two of them together.
+TEST(KindReactions, GorePiecesStartAtTheWeaponOnALargeTargetStruckAtItsEdge) {
+  PartnersWorld t;
+  World& w = t.start_empty();
+  t.make(328, 100, 100);
+  t.weapon(128, 126, obj::WMBLOODGORE);
+  t.run(1);
+  const struct {
+    int piece;
+    double direction;
+  } pieces[] = {{stage::BODYPIECEONE, 160}, {stage::BODYPIECETHREE, 180}, {stage::BODYPIECETWO, 340},
+                {stage::BODYPIECEFOUR, 340}};
+  for (const auto& p : pieces) {
+    const Instance* i = w.first(p.piece);
+    ASSERT_NE(i, nullptr) << p.piece;
+    EXPECT_NEAR(i->speed(), 6, 1e-9) << p.piece;
+    EXPECT_NEAR(i->direction(), p.direction, 1e-9) << p.piece;
+    EXPECT_EQ(i->x, 128) << p.piece;
+    EXPECT_EQ(i->y, 126) << p.piece;
+  }
+  EXPECT_EQ(w.score, 100);
+}
+
+// The fourteen without remains burst once at the weapon; one in violet.
+TEST(KindReactions, GoreBurstsInItsTwoColours) {
+  for (const auto& [partner, colour] : {std::pair{279, bgr(128, 255, 0)}, std::pair{268, bgr(128, 0, 255)}}) {
+    PartnersWorld t;
+    World& w = t.start_empty();
+    t.make(partner, kTargetX, kTargetY);
+    t.weapon(kWeaponX, kWeaponY, obj::WMBLOODGORE);
+    t.run(1);
+    ASSERT_EQ(w.particles.bursts.size(), 1u) << partner;
+    const ParticleBurst& b = w.particles.bursts[0];
+    EXPECT_EQ(b.color, colour) << partner;
+    EXPECT_EQ(b.kind, BurstKind::Smoke) << partner;
+    EXPECT_EQ(b.size, BurstSize::Medium) << partner;
+    EXPECT_TRUE(b.above) << partner;
+    EXPECT_EQ(b.x, kWeaponX) << partner;
+    EXPECT_EQ(w.count(stage::ENEMYBLOODSPLATTER), 0) << partner;
+  }
+}
+
 // Passing: a partner the kind does not list is left as it is, and so is the weapon.
 TEST(KindReactions, UnlistedPartnersAreUntouched) {
   using namespace obj;
@@ -106,13 +179,14 @@ TEST(KindReactions, UnlistedPartnersAreUntouched) {
     int kind, partner;
   } cases[] = {{WMNODISAPPEAR, 159}, {WMNODISAPPEAR, 339}, {WMNODISAPPEAR, 1788},
                  {WMBLUETHUNDER, 266}, {WMBLUETHUNDER, 338}, {WMFIRE, 270},        {WMFIRE, 339},
-                 {WMFIRENODELETE, 159}, {WMFIRENODELETE, 267}, {WMFIRENODELETE, 329}};
+                 {WMFIRENODELETE, 159}, {WMFIRENODELETE, 267}, {WMFIRENODELETE, 329}, {WMBLOODGORE, 256},
+                 {WMBLOODGORE, 338}, {WMBLOODGORE, 339}};
   for (const auto& c : cases) check({"unlisted", c.kind, c.partner, {}, 0, true, true});
 }
 
 // The coin appears at the weapon before anything else the reaction makes.
 TEST(KindReactions, CoinCarriersDropOneCoinFirst) {
-  for (int kind : {obj::WM, obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRE, obj::WMFIRENODELETE}) {
+  for (int kind : {obj::WM, obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRE, obj::WMFIRENODELETE, obj::WMBLOODGORE}) {
     PartnersWorld t;
     World& w = t.start_empty();
     t.make(221, kTargetX, kTargetY);
