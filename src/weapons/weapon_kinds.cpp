@@ -6,6 +6,7 @@
 
 #include "player/objects.hpp"
 #include "weapons/hit_list.hpp"
+#include "weapons/leaving_play.hpp"
 #include "weapons/shared_reactions.hpp"
 #include "weapons/standard_kind.hpp"
 
@@ -163,6 +164,8 @@ void install_weapon_kinds(Assets& assets) {
   for (const KindRow& k : kKinds) {
     TypeBuilder t = r.define(k.number, k.name).sprite(kKindSprite).visible(false).acts_first();
     for (const KindEntry& e : kind_table(k.number)) t.collide(e.partner, dispatch);
+    // The burn-up kind's members vanish with a sound and go as they leave play.
+    if (k.number == obj::WMKINISESNBURN) goes_out_of_play(t.on(Ev::Create, plays_disappears));
   }
   r.add_check(check_weapon_kinds);
 }
