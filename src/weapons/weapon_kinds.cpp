@@ -8,6 +8,7 @@
 #include "weapons/fire_kind.hpp"
 #include "weapons/gore_kind.hpp"
 #include "weapons/hit_list.hpp"
+#include "weapons/leaving_play.hpp"
 #include "weapons/piercing_fire_kind.hpp"
 #include "weapons/piercing_kind.hpp"
 #include "weapons/shared_reactions.hpp"
@@ -170,6 +171,8 @@ void install_weapon_kinds(Assets& assets) {
   for (const KindRow& k : kKinds) {
     TypeBuilder t = r.define(k.number, k.name).sprite(kKindSprite).visible(false).acts_first();
     for (const KindEntry& e : kind_table(k.number)) t.collide(e.partner, dispatch);
+    // The burn-up kind's members vanish with a sound and go as they leave play.
+    if (k.number == obj::WMKINISESNBURN) goes_out_of_play(t.on(Ev::Create, plays_disappears));
   }
   r.add_check(check_weapon_kinds);
 }
