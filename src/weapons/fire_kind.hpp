@@ -35,12 +35,11 @@ inline constexpr std::array<int, 97> kFirePartners = {
     204, 205, 207, 210, 211, 212, 213, 215, 216, 217, 218, 219, 220, 225, 226, 227, 229, 230, 231, 232, 233, 234,
     235, 236, 237, 240, 241, 242, 244, 245, 247, 248, 251, 252, 253, 254, 255, 257, 258, 262, 263, 266, 267, 268,
     269, 278, 279, 280, 281, 282, 283, 328, stage::STRAWTARGET};
-inline constexpr std::array<int, 7> kCoinPartners = {202, 221, 222, 223, 224, 238, 261};
 inline constexpr std::array<int, 5> kNoRemainsPartners = {163, 206, 214, 228, 246};
 
 inline constexpr std::array<ReactionGroup, 4> kGroups = {{
     {&kFireKill, kFirePartners},
-    {&kFireCoinKill, kCoinPartners},
+    {&kFireCoinKill, kind_programs::kCoinCarriers},
     {&kFireNoRemains, kNoRemainsPartners},
     {&kind_programs::kOilExplodesLoudlyAtWeapon, kind_programs::kOilBarrels},
 }};

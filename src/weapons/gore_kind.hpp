@@ -8,7 +8,7 @@
 
 #include "engine/draw.hpp"
 #include "stage/objects.hpp"
-#include "weapons/kind_table.hpp"
+#include "weapons/kind_programs.hpp"
 #include "weapons/standard_kind.hpp"
 
 namespace veldra::gore_kind {
@@ -52,19 +52,17 @@ inline constexpr std::array<int, 88> kGorePartners = {
     204, 205, 207, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 225, 226, 227, 229, 230, 231, 232, 233,
     234, 235, 236, 237, 240, 241, 242, 244, 245, 251, 252, 253, 254, 255, 257, 258, 262, 263, 266, 267, 269, 328};
 inline constexpr std::array<int, 1> kSilentPartners = {149};
-inline constexpr std::array<int, 7> kCoinPartners = {202, 221, 222, 223, 224, 238, 261};
 inline constexpr std::array<int, 13> kGreenPartners = {206, 228, 246, 247, 248, 278, 279,
                                                        280, 281, 282, 283, 1788, 1789};
 inline constexpr std::array<int, 1> kVioletPartners = {268};
-inline constexpr std::array<int, 1> kOilPartners = {stage::OILDEBARREL};
 
 inline constexpr std::array<ReactionGroup, 7> kGroups = {{
     {&kGoreKill, kGorePartners},
     {&kSilentGoreKill, kSilentPartners},
-    {&kGoreCoinKill, kCoinPartners},
+    {&kGoreCoinKill, kind_programs::kCoinCarriers},
     {&kGreenBurstKill, kGreenPartners},
     {&kVioletBurstKill, kVioletPartners},
-    {&kOilSpentAtWeapon, kOilPartners},
+    {&kOilSpentAtWeapon, kind_programs::kOilBarrels},
     {&standard_kind::kBreakableTarget, standard_kind::kTargetPartners},
 }};
 

@@ -37,14 +37,13 @@ inline constexpr std::array<int, 79> kFreezePartners = {
 // The breakable target goes the same way, with no effect.
 inline constexpr std::array<int, 18> kNoBlockPartners = {149, 163, 173, 203, 210, 211, 212, 213, 214,
                                                          219, 226, 229, 237, 241, 251, 268, 328, stage::STRAWTARGET};
-inline constexpr std::array<int, 7> kCoinPartners = {202, 221, 222, 223, 224, 238, 261};
 inline constexpr std::array<int, 2> kBonePartners = {244, 245};
 
 inline constexpr std::array<ReactionGroup, 5> kGroups = {{
     {&kFreezeKill, kFreezePartners},
     // Target and weapon go in the other order here; nothing follows to tell.
     {&standard_kind::kKillWithoutRemains, kNoBlockPartners},
-    {&kIceCoinKill, kCoinPartners},
+    {&kIceCoinKill, kind_programs::kCoinCarriers},
     {&kFreezeWithBone, kBonePartners},
     {&kind_programs::kOilExplodesAtWeapon, kind_programs::kOilBarrels},
 }};

@@ -29,12 +29,11 @@ inline constexpr std::array<int, 99> kBlastPartners = {
     204, 205, 206, 207, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 225, 227, 228, 229, 230, 231, 232,
     233, 234, 235, 236, 237, 240, 241, 242, 244, 245, 246, 247, 248, 251, 252, 253, 254, 255, 257, 258, 262, 263,
     266, 268, 269, 278, 279, 280, 281, 282, 283, 328, stage::STRAWTARGET};
-inline constexpr std::array<int, 7> kCoinPartners = {202, 221, 222, 223, 224, 238, 261};
 inline constexpr std::array<int, 2> kThirdContactPartners = {226, 338};
 
 inline constexpr std::array<ReactionGroup, 4> kGroups = {{
     {&kPiercingFireKill, kBlastPartners},
-    {&kPiercingFireCoinKill, kCoinPartners},
+    {&kPiercingFireCoinKill, kind_programs::kCoinCarriers},
     {&kPiercingFireThirdContact, kThirdContactPartners},
     {&kind_programs::kOilExplodesLoudlyAtWeapon, kind_programs::kOilBarrels},
 }};

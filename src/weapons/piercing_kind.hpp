@@ -28,12 +28,11 @@ inline constexpr std::array<int, 94> kPiercePartners = {
     207, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 225, 226, 227, 229, 230, 231, 232, 233, 234, 235,
     236, 237, 240, 241, 244, 245, 251, 252, 253, 254, 255, 257, 258, 262, 263, 266, 267, 268, 269, 270, 278, 279,
     280, 281, 282, 283, 328, stage::STRAWTARGET};
-inline constexpr std::array<int, 7> kCoinPartners = {202, 221, 222, 223, 224, 238, 261};
 inline constexpr std::array<int, 7> kNoRemainsPartners = {163, 206, 228, 242, 246, 247, 248};
 
 inline constexpr std::array<ReactionGroup, 4> kGroups = {{
     {&kPiercingKill, kPiercePartners},
-    {&kPiercingCoinKill, kCoinPartners},
+    {&kPiercingCoinKill, kind_programs::kCoinCarriers},
     {&kPiercingNoRemains, kNoRemainsPartners},
     {&kind_programs::kOilExplodesAtWeapon, kind_programs::kOilBarrels},
 }};

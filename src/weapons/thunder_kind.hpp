@@ -35,13 +35,12 @@ inline constexpr std::array<int, 96> kThunderPartners = {
     204, 205, 207, 210, 211, 212, 213, 214, 215, 216, 217, 219, 220, 225, 226, 227, 229, 230, 231, 232, 233, 234,
     235, 236, 237, 240, 241, 242, 244, 245, 247, 248, 251, 252, 253, 254, 255, 257, 258, 262, 263, 267, 269, 278,
     279, 280, 281, 282, 283, 328, 329, stage::STRAWTARGET};
-inline constexpr std::array<int, 7> kCoinPartners = {202, 221, 222, 223, 224, 238, 261};
 inline constexpr std::array<int, 5> kNoRemainsPartners = {163, 206, 228, 246, 268};
 inline constexpr std::array<int, 2> kLargeRemainsPartners = {218, 339};
 
 inline constexpr std::array<ReactionGroup, 5> kGroups = {{
     {&kThunderKill, kThunderPartners},
-    {&kThunderCoinKill, kCoinPartners},
+    {&kThunderCoinKill, kind_programs::kCoinCarriers},
     {&kThunderNoRemains, kNoRemainsPartners},
     {&kThunderLargeRemains, kLargeRemainsPartners},
     {&kind_programs::kOilExplodesAtWeapon, kind_programs::kOilBarrels},

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "player/objects.hpp"
+#include "weapons/bubble_kind.hpp"
+#include "weapons/burn_up_kind.hpp"
 #include "weapons/fire_kind.hpp"
 #include "weapons/gore_kind.hpp"
 #include "weapons/hit_list.hpp"
@@ -14,6 +16,7 @@
 #include "weapons/piercing_kind.hpp"
 #include "weapons/shared_reactions.hpp"
 #include "weapons/standard_kind.hpp"
+#include "weapons/telekinesis_kind.hpp"
 #include "weapons/thunder_kind.hpp"
 #include "weapons/vanishing_kind.hpp"
 
@@ -36,9 +39,9 @@ constexpr std::array<KindRow, kWeaponKindCount> kKinds = {{
     {obj::WMBLOODGORE, "WMBLOODGORE", gore_kind::kGroups},
     {obj::WMICE, "WMICE", ice_kind::kGroups},
     {obj::WMDISAPPEAR, "WMDISAPPEAR", vanishing_kind::kGroups},
-    {obj::WMKINISESNBURN, "WMKINISESNBURN", {}},
-    {obj::WMTELEKINISES, "WMTELEKINISES", {}},
-    {obj::WMBUBBLEUP, "WMBUBBLEUP", {}},
+    {obj::WMKINISESNBURN, "WMKINISESNBURN", burn_up_kind::kGroups},
+    {obj::WMTELEKINISES, "WMTELEKINISES", telekinesis_kind::kGroups},
+    {obj::WMBUBBLEUP, "WMBUBBLEUP", bubble_kind::kGroups},
 }};
 
 // A kind placed in a test scene is one weapon of it: a small box, never drawn.

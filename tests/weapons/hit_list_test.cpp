@@ -91,6 +91,9 @@ TEST(WeaponHitList, EachKindsTableIsItsColumn) {
       {obj::WMBLOODGORE, 116},
       {obj::WMICE, 111},
       {obj::WMDISAPPEAR, 112},
+      {obj::WMKINISESNBURN, 101},
+      {obj::WMTELEKINISES, 109},
+      {obj::WMBUBBLEUP, 110},
   };
   for (const auto& k : kinds) {
     const std::set<int> partners = table_partners(k.kind);
@@ -99,7 +102,7 @@ TEST(WeaponHitList, EachKindsTableIsItsColumn) {
   }
 }
 
-// Until their own reactions come, the other kinds hold the shared four.
+// Every kind holds those of the shared four its column gives it.
 TEST(WeaponHitList, EveryKindHoldsTheSharedReactionsItsColumnGivesIt) {
   for (int kind = kFirstWeaponKind; kind <= kLastWeaponKind; ++kind) {
     const std::set<int> partners = table_partners(kind);

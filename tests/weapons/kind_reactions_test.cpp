@@ -128,6 +128,119 @@ TEST(KindReactions, IceAndVanishingProgramsOnOneOfTheirPartners) {
   for (const ReactionCase& c : cases) check(c);
 }
 
+// The kinds that change or lift the target in place: the target lives on
+// under its number (as a flame, a bubble or lifted).
+TEST(KindReactions, BurnUpLiftAndBubbleProgramsOnOneOfTheirPartners) {
+  using namespace obj;
+  const ReactionCase cases[] = {
+      {"burn-up: the flame scores", WMKINISESNBURN, 150, {}, 100, false, true, "EMBERS"},
+      {"burn-up: the large 328 at the first touch", WMKINISESNBURN, 328, {}, 100, false, true, "EMBERS"},
+      {"burn-up: the target burns", WMKINISESNBURN, stage::STRAWTARGET, {}, 100, false, true, "EMBERS"},
+      {"burn-up: a coin, then the flame", WMKINISESNBURN, 202, {coin()}, 100, false, true, "EMBERS"},
+      {"burn-up: the oil barrel burns away", WMKINISESNBURN, stage::OILDEBARREL, {}, 100, true, false},
+      {"lift: nothing ends", WMTELEKINISES, 150, {}, 0, true, true},
+      {"lift: a coin at the weapon", WMTELEKINISES, 202, {coin()}, 0, true, true},
+      {"lift: the oil barrel too", WMTELEKINISES, stage::OILDEBARREL, {}, 0, true, true},
+      {"lift: the target too", WMTELEKINISES, stage::STRAWTARGET, {}, 0, true, true},
+      {"bubble: nothing scored", WMBUBBLEUP, 150, {}, 0, false, true},
+      {"bubble: a coin, then the bubble", WMBUBBLEUP, 202, {coin()}, 0, false, true},
+      {"bubble: the oil barrel too", WMBUBBLEUP, stage::OILDEBARREL, {}, 0, false, true},
+      {"bubble: the target too", WMBUBBLEUP, stage::STRAWTARGET, {}, 0, false, true},
+  };
+  for (const ReactionCase& c : cases) check(c);
+  // What the target became.
+  const struct {
+    int kind, partner, became;
+  } changes[] = {{WMKINISESNBURN, 150, stage::TELEFLAMEPROP}, {WMKINISESNBURN, 202, stage::TELEFLAMEPROP},
+                 {WMTELEKINISES, 150, 150},                   {WMBUBBLEUP, 150, stage::BUBBLEUP},
+                 {WMBUBBLEUP, stage::OILDEBARREL, stage::BUBBLEUP}};
+  for (const auto& c : changes) {
+    PartnersWorld t;
+    t.start_empty();
+    Instance& target = t.make(c.partner, kTargetX, kTargetY);
+    t.weapon(kWeaponX, kWeaponY, c.kind);
+    t.run(1);
+    EXPECT_EQ(target.type, c.became) << c.kind << " " << c.partner;
+  }
+}
+
+// The oil barrel under the burn-up kind: one orange burst at the weapon, no
+// explosion, and the same weapon burns the next enemy.
+TEST(KindReactions, TheBurnUpKindBurnsTheOilBarrelAwayAndFliesOn) {
+  PartnersWorld t;
+  World& w = t.start_empty();
+  t.make(stage::OILDEBARREL, kTargetX, kTargetY);
+  const int next = t.make(150, 200, 100).id;
+  Instance& weapon = t.weapon(kWeaponX, kWeaponY, obj::WMKINISESNBURN);
+  t.run(1);
+  ASSERT_EQ(w.particles.bursts.size(), 1u);
+  EXPECT_EQ(w.particles.bursts[0].kind, BurstKind::Explosion);
+  EXPECT_EQ(w.particles.bursts[0].color, bgr(255, 128, 0));
+  EXPECT_EQ(w.particles.bursts[0].x, kWeaponX);
+  EXPECT_EQ(w.count(stage::EXPLODETOENEMY) + w.count(stage::EXPLODETOALL), 0);
+  weapon.x = 208;
+  t.run(1);
+  EXPECT_EQ(w.find(next)->type, stage::TELEFLAMEPROP);
+  EXPECT_EQ(w.score, 200);
+}
+
+// The flame starts up at 8 keeping the target's gravity, and bursts once,
+// 60 steps on, adding nothing.
+TEST(KindReactions, TheFlameRisesKeepingGravityAndBurstsOnceAfterSixtySteps) {
+  PartnersWorld t;
+  World& w = t.start_empty();
+  Instance& target = t.make(150, kTargetX, kTargetY);
+  target.gravity = 0.5;
+  t.weapon(kWeaponX, kWeaponY, obj::WMKINISESNBURN);
+  t.run(1);
+  ASSERT_EQ(target.type, stage::TELEFLAMEPROP);
+  EXPECT_NEAR(target.direction(), 90, 1e-9);
+  EXPECT_NEAR(target.speed(), 8, 1e-9);
+  EXPECT_EQ(target.gravity, 0.5);
+  const int id = target.id;
+  t.run(59);
+  ASSERT_TRUE(w.find(id));
+  EXPECT_TRUE(w.particles.bursts.empty());
+  t.run(1);
+  EXPECT_FALSE(w.find(id));
+  ASSERT_EQ(w.particles.bursts.size(), 1u);
+  EXPECT_EQ(w.particles.bursts[0].kind, BurstKind::Firework);
+  EXPECT_EQ(w.score, 100);
+}
+
+// The lift sets the motion: sideways motion stops, and a second lift keeps 28.
+TEST(KindReactions, TheLiftReplacesTheTargetsMotion) {
+  PartnersWorld t;
+  t.start_empty();
+  Instance& target = t.make(150, kTargetX, kTargetY);
+  target.set_motion(0, 5);
+  Instance& weapon = t.weapon(kWeaponX, kWeaponY, obj::WMTELEKINISES);
+  t.run(1);
+  EXPECT_NEAR(target.hspeed(), 0, 1e-9);
+  EXPECT_NEAR(target.vspeed(), -28, 1e-9);
+  weapon.x = target.x + 8, weapon.y = target.y + 4;
+  t.run(1);
+  EXPECT_NEAR(target.speed(), 28, 1e-9);
+  EXPECT_NEAR(target.direction(), 90, 1e-9);
+}
+
+// Every thrown star in the scene goes at any lift; a star that lifts goes too.
+TEST(KindReactions, ALiftTakesEveryTelekinesisStarOutOfPlay) {
+  for (bool by_a_star : {false, true}) {
+    PartnersWorld t;
+    World& w = t.start_empty();
+    const int far_star = t.make(obj::WEAPONtelekinises, 400, 300).id;
+    Instance& target = t.make(150, kTargetX, kTargetY);
+    const int weapon = by_a_star ? t.make(obj::WEAPONtelekinises, kWeaponX, kWeaponY).id
+                                 : t.weapon(kWeaponX, kWeaponY, obj::WMTELEKINISES).id;
+    t.run(1);
+    EXPECT_FALSE(w.find(far_star)) << by_a_star;
+    EXPECT_EQ(w.find(weapon) == nullptr, by_a_star) << by_a_star;
+    EXPECT_NEAR(target.speed(), 28, 1e-9) << by_a_star;
+    EXPECT_EQ(w.score, 0) << by_a_star;
+  }
+}
+
 TEST(KindReactions, GoreProgramsOnOneOfTheirPartners) {
   using namespace obj;
   const Made thrown[] = {at_weapon(stage::BODYPIECEONE), at_weapon(stage::BODYPIECETWO),
@@ -234,14 +347,15 @@ TEST(KindReactions, UnlistedPartnersAreUntouched) {
                  {WMBLUETHUNDER, 266}, {WMBLUETHUNDER, 338}, {WMFIRE, 270},        {WMFIRE, 339},
                  {WMFIRENODELETE, 159}, {WMFIRENODELETE, 267}, {WMFIRENODELETE, 329}, {WMBLOODGORE, 256},
                  {WMBLOODGORE, 338}, {WMBLOODGORE, 339}, {WMICE, 159},          {WMICE, 338},
-                 {WMDISAPPEAR, 267}, {WMDISAPPEAR, 329}};
+                 {WMDISAPPEAR, 267}, {WMDISAPPEAR, 329}, {WMKINISESNBURN, 235}, {WMKINISESNBURN, 338},
+                 {WMTELEKINISES, 203}, {WMTELEKINISES, 262}, {WMBUBBLEUP, 262},    {WMBUBBLEUP, stage::TNTBOMB}};
   for (const auto& c : cases) check({"unlisted", c.kind, c.partner, {}, 0, true, true});
 }
 
 // The coin appears at the weapon before anything else the reaction makes.
 TEST(KindReactions, CoinCarriersDropOneCoinFirst) {
   for (int kind : {obj::WM, obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRE, obj::WMFIRENODELETE, obj::WMBLOODGORE,
-                   obj::WMICE, obj::WMDISAPPEAR}) {
+                   obj::WMICE, obj::WMDISAPPEAR, obj::WMKINISESNBURN, obj::WMTELEKINISES, obj::WMBUBBLEUP}) {
     PartnersWorld t;
     World& w = t.start_empty();
     t.make(221, kTargetX, kTargetY);
