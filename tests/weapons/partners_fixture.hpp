@@ -5,17 +5,23 @@
 #include <string>
 
 #include "../enemies/kinds_fixture.hpp"
+#include "enemies/objects.hpp"
 #include "weapons/hit_list.hpp"
 
 namespace veldra::test {
 
 struct PartnersWorld : KindsWorld {
-  PartnersWorld() {
+  // With `large_enemies`, the large partners derive from the large-enemy
+  // kind and answer the weapons in its handler too.
+  explicit PartnersWorld(bool large_enemies = false) {
     for (const char* s : {"explodetoall", "explodetoenemy", "purpleexplodetoall", "purpleexplodetoenemy"})
       sprite(s, 48, 48, 24, 24, 8);
     for (const HitListRow& r : kHitList)
-      if (!assets.types.defined(r.number))
-        type(r.number, r.name.empty() ? "PARTNER" + std::to_string(r.number) : std::string(r.name)).sprite("enemy");
+      if (!assets.types.defined(r.number)) {
+        TypeBuilder t =
+            type(r.number, r.name.empty() ? "PARTNER" + std::to_string(r.number) : std::string(r.name)).sprite("enemy");
+        if (large_enemies && r.group == HitGroup::LargeEnemy) t.parent(obj::ENEMYDUMMYLG);
+      }
   }
   World& start_empty() { return play({}); }
   Instance& make(int type, double x, double y) { return *w().create(type, x, y); }
