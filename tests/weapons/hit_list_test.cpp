@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <set>
+#include <vector>
 
 #include "../support/shipped_assets.hpp"
 #include "weapons/hit_list.hpp"
@@ -100,6 +101,27 @@ TEST(WeaponHitList, EachKindsTableIsItsColumn) {
     EXPECT_EQ(partners.size(), k.partners) << k.kind;
     EXPECT_EQ(partners, column(k.kind)) << k.kind;
   }
+}
+
+// Partners the eleven tables answer alike share a row signature: the program
+// each kind runs for them. With one program for what kinds share, the list
+// falls into 37 such rows.
+TEST(WeaponHitList, ThePartnersFallIntoThirtySevenRowSignatures) {
+  std::set<std::vector<const Program*>> signatures;
+  std::set<const Program*> programs;
+  for (const HitListRow& r : kHitList) {
+    std::vector<const Program*> row;
+    for (int kind = kFirstWeaponKind; kind <= kLastWeaponKind; ++kind) {
+      const Program* p = nullptr;
+      for (const KindEntry& e : kind_table(kind))
+        if (e.partner == r.number) p = e.program;
+      row.push_back(p);
+      if (p) programs.insert(p);
+    }
+    signatures.insert(row);
+  }
+  EXPECT_EQ(signatures.size(), 37u);
+  EXPECT_EQ(programs.size(), 43u);
 }
 
 // Every kind holds those of the shared four its column gives it.
