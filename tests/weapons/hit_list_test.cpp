@@ -78,6 +78,25 @@ TEST(WeaponHitList, TheStandardTableIsTheListsStandardColumn) {
   for (int unlisted : {338, 339, 1788, 1789}) EXPECT_FALSE(partners.count(unlisted)) << unlisted;
 }
 
+// Each kind's own table is its column of the list, partner for partner.
+TEST(WeaponHitList, EachKindsTableIsItsColumn) {
+  const struct {
+    int kind;
+    size_t partners;
+  } kinds[] = {
+      {obj::WMNODISAPPEAR, 113},
+      {obj::WMBLUETHUNDER, 115},
+      {obj::WMFIRE, 114},
+      {obj::WMFIRENODELETE, 113},
+      {obj::WMBLOODGORE, 116},
+  };
+  for (const auto& k : kinds) {
+    const std::set<int> partners = table_partners(k.kind);
+    EXPECT_EQ(partners.size(), k.partners) << k.kind;
+    EXPECT_EQ(partners, column(k.kind)) << k.kind;
+  }
+}
+
 // Until their own reactions come, the other kinds hold the shared four.
 TEST(WeaponHitList, EveryKindHoldsTheSharedReactionsItsColumnGivesIt) {
   for (int kind = kFirstWeaponKind; kind <= kLastWeaponKind; ++kind) {

@@ -1,0 +1,247 @@
+// The kinds' own reactions on tiny scenes: one weapon laid on one
+// representative partner of each program, and what is left after one step.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/draw.hpp"
+
+#include "partners_fixture.hpp"
+#include "player/objects.hpp"
+#include "stage/objects.hpp"
+
+namespace veldra {
+namespace {
+
+using test::PartnersWorld;
+
+constexpr double kTargetX = 100, kTargetY = 100, kWeaponX = 108, kWeaponY = 96;
+
+// One instance of a type in [first, last] is made at the weapon, the target
+// or the room's origin.
+struct Made {
+  int first, last;
+  At where;
+};
+constexpr Made at_weapon(int type) { return {type, type, At::Weapon}; }
+constexpr Made at_target(int type) { return {type, type, At::Target}; }
+constexpr Made at_origin(int type) { return {type, type, At::Origin}; }
+constexpr Made coin() { return {obj::COINONE, obj::COINTWOHUNDRED, At::Weapon}; }
+
+struct ReactionCase {
+  const char* what;
+  int kind, partner;
+  std::vector<Made> made;
+  long long score;
+  bool weapon_after, target_after;
+  const char* sound = nullptr;  // played once in the step, when given
+};
+
+int made_count(PartnersWorld& t, const Made& m) {
+  int n = 0;
+  for (int type = m.first; type <= m.last; ++type)
+    n += m.where == At::Weapon   ? t.count_near(type, kWeaponX, kWeaponY)
+         : m.where == At::Target ? t.count_near(type, kTargetX, kTargetY)
+                                 : t.count_near(type, 0, 0);
+  return n;
+}
+
+void check(const ReactionCase& c) {
+  PartnersWorld t;
+  World& w = t.start_empty();
+  const int target = t.make(c.partner, kTargetX, kTargetY).id;
+  const int weapon = t.weapon(kWeaponX, kWeaponY, c.kind).id;
+  t.run(1);
+  for (const Made& m : c.made) EXPECT_EQ(made_count(t, m), 1) << c.what << ": type " << m.first;
+  EXPECT_EQ(w.score, c.score) << c.what;
+  EXPECT_EQ(w.find(weapon) != nullptr, c.weapon_after) << c.what;
+  EXPECT_EQ(w.find(target) != nullptr, c.target_after) << c.what;
+  int heard = 0;
+  for (const SoundRequest& r : w.sound.this_frame()) heard += c.sound && r.name == c.sound;
+  EXPECT_EQ(heard, c.sound ? 1 : 0) << c.what;
+}
+
+constexpr const char* kBang = "EXPLOSIVES";
+
+TEST(KindReactions, EachProgramOnOneOfItsPartners) {
+  using namespace obj;
+  const ReactionCase cases[] = {
+      {"piercing: blood, the weapon flies on", WMNODISAPPEAR, 149, {at_target(stage::ENEMYBLOODSPLATTER)}, 100, true,
+       false},
+      {"piercing: the target bleeds", WMNODISAPPEAR, stage::STRAWTARGET, {at_target(stage::ENEMYBLOODSPLATTER)}, 100,
+       true, false},
+      {"piercing: a coin at the weapon", WMNODISAPPEAR, 202, {coin(), at_target(stage::ENEMYBLOODSPLATTER)}, 100, true,
+       false},
+      {"piercing: no remains", WMNODISAPPEAR, 163, {}, 100, true, false},
+      {"piercing: the oil barrel left to an explosion", WMNODISAPPEAR, stage::OILDEBARREL,
+       {at_weapon(stage::EXPLODETOENEMY)}, 0, true, true},
+      {"thunder: burnt remains", WMBLUETHUNDER, 149, {at_target(stage::BURNTPARTS)}, 100, false, false},
+      {"thunder: the target burns", WMBLUETHUNDER, stage::STRAWTARGET, {at_target(stage::BURNTPARTS)}, 100, false,
+       false},
+      {"thunder: a coin at the weapon", WMBLUETHUNDER, 202, {coin(), at_target(stage::BURNTPARTS)}, 100, false, false},
+      {"thunder: no remains", WMBLUETHUNDER, 268, {}, 100, false, false},
+      {"thunder: large remains", WMBLUETHUNDER, 339, {at_target(stage::XLBURNTPARTS)}, 100, false, false},
+      {"thunder: the oil barrel left to an explosion", WMBLUETHUNDER, stage::OILDEBARREL,
+       {at_weapon(stage::EXPLODETOENEMY)}, 0, true, true},
+      {"fire: burnt remains and a blast", WMFIRE, 149,
+       {at_target(stage::BURNTPARTS), at_weapon(stage::EXPLODETOENEMY)}, 100, false, false, kBang},
+      {"fire: the target burns", WMFIRE, stage::STRAWTARGET,
+       {at_target(stage::BURNTPARTS), at_weapon(stage::EXPLODETOENEMY)}, 100, false, false, kBang},
+      {"fire: a coin at the weapon", WMFIRE, 202,
+       {coin(), at_target(stage::BURNTPARTS), at_weapon(stage::EXPLODETOENEMY)}, 100, false, false, kBang},
+      {"fire: no remains", WMFIRE, 214, {at_weapon(stage::EXPLODETOENEMY)}, 100, false, false, kBang},
+      {"fire: the oil barrel set off loudly", WMFIRE, stage::OILDEBARREL, {at_weapon(stage::EXPLODETOENEMY)}, 0, true,
+       true, kBang},
+      {"piercing fire: a blast, the weapon flies on", WMFIRENODELETE, 149, {at_weapon(stage::EXPLODETOENEMY)}, 100,
+       true, false, kBang},
+      {"piercing fire: the target blows up", WMFIRENODELETE, stage::STRAWTARGET, {at_weapon(stage::EXPLODETOENEMY)},
+       100, true, false, kBang},
+      {"piercing fire: a coin at the weapon", WMFIRENODELETE, 202, {coin(), at_weapon(stage::EXPLODETOENEMY)}, 100,
+       true, false, kBang},
+      {"piercing fire: a first contact only counts", WMFIRENODELETE, 226, {}, 0, true, true},
+      {"piercing fire: the oil barrel set off loudly", WMFIRENODELETE, stage::OILDEBARREL,
+       {at_weapon(stage::EXPLODETOENEMY)}, 0, true, true, kBang},
+  };
+  for (const ReactionCase& c : cases) check(c);
+}
+
+TEST(KindReactions, GoreProgramsOnOneOfTheirPartners) {
+  using namespace obj;
+  const Made thrown[] = {at_weapon(stage::BODYPIECEONE), at_weapon(stage::BODYPIECETWO),
+                         at_weapon(stage::BODYPIECETHREE), at_weapon(stage::BODYPIECEFOUR),
+                         at_weapon(stage::ENEMYBLOODSPLATTER)};
+  auto with = [&](std::vector<Made> first) {
+    first.insert(first.end(), std::begin(thrown), std::end(thrown));
+    return first;
+  };
+  const ReactionCase cases[] = {
+      {"gore: a scream and the throw", WMBLOODGORE, 150, with({at_origin(stage::DEATHSCREAM)}), 100, false, false,
+       "BLAHDEATH"},
+      {"gore: the crow without the scream", WMBLOODGORE, 149, with({}), 100, false, false},
+      {"gore: a coin, then the throw", WMBLOODGORE, 202, with({coin()}), 100, false, false},
+      {"gore: the soldier vanishes in smoke", WMBLOODGORE, 1788, {}, 100, false, false},
+      {"gore: the oil barrel spends it", WMBLOODGORE, stage::OILDEBARREL, {at_weapon(stage::EXPLODETOENEMY)}, 0, false,
+       true},
+      {"gore: the target breaks in purple", WMBLOODGORE, stage::STRAWTARGET,
+       {at_target(stage::PURPLEEXPLODETOENEMY)}, 100, false, false},
+  };
+  for (const ReactionCase& c : cases) check(c);
+}
+
+// The throw starts at the weapon, wherever on the target it struck; the
+// pieces fly at 6, two of them together.
+TEST(KindReactions, GorePiecesStartAtTheWeaponOnALargeTargetStruckAtItsEdge) {
+  PartnersWorld t;
+  World& w = t.start_empty();
+  t.make(328, 100, 100);
+  t.weapon(128, 126, obj::WMBLOODGORE);
+  t.run(1);
+  const struct {
+    int piece;
+    double direction;
+  } pieces[] = {{stage::BODYPIECEONE, 160}, {stage::BODYPIECETHREE, 180}, {stage::BODYPIECETWO, 340},
+                {stage::BODYPIECEFOUR, 340}};
+  for (const auto& p : pieces) {
+    const Instance* i = w.first(p.piece);
+    ASSERT_NE(i, nullptr) << p.piece;
+    EXPECT_NEAR(i->speed(), 6, 1e-9) << p.piece;
+    EXPECT_NEAR(i->direction(), p.direction, 1e-9) << p.piece;
+    EXPECT_EQ(i->x, 128) << p.piece;
+    EXPECT_EQ(i->y, 126) << p.piece;
+  }
+  EXPECT_EQ(w.score, 100);
+}
+
+// The fourteen without remains burst once at the weapon; one in violet.
+TEST(KindReactions, GoreBurstsInItsTwoColours) {
+  for (const auto& [partner, colour] : {std::pair{279, bgr(128, 255, 0)}, std::pair{268, bgr(128, 0, 255)}}) {
+    PartnersWorld t;
+    World& w = t.start_empty();
+    t.make(partner, kTargetX, kTargetY);
+    t.weapon(kWeaponX, kWeaponY, obj::WMBLOODGORE);
+    t.run(1);
+    ASSERT_EQ(w.particles.bursts.size(), 1u) << partner;
+    const ParticleBurst& b = w.particles.bursts[0];
+    EXPECT_EQ(b.color, colour) << partner;
+    EXPECT_EQ(b.kind, BurstKind::Smoke) << partner;
+    EXPECT_EQ(b.size, BurstSize::Medium) << partner;
+    EXPECT_TRUE(b.above) << partner;
+    EXPECT_EQ(b.x, kWeaponX) << partner;
+    EXPECT_EQ(w.count(stage::ENEMYBLOODSPLATTER), 0) << partner;
+  }
+}
+
+// Passing: a partner the kind does not list is left as it is, and so is the weapon.
+TEST(KindReactions, UnlistedPartnersAreUntouched) {
+  using namespace obj;
+  const struct {
+    int kind, partner;
+  } cases[] = {{WMNODISAPPEAR, 159}, {WMNODISAPPEAR, 339}, {WMNODISAPPEAR, 1788},
+                 {WMBLUETHUNDER, 266}, {WMBLUETHUNDER, 338}, {WMFIRE, 270},        {WMFIRE, 339},
+                 {WMFIRENODELETE, 159}, {WMFIRENODELETE, 267}, {WMFIRENODELETE, 329}, {WMBLOODGORE, 256},
+                 {WMBLOODGORE, 338}, {WMBLOODGORE, 339}};
+  for (const auto& c : cases) check({"unlisted", c.kind, c.partner, {}, 0, true, true});
+}
+
+// The coin appears at the weapon before anything else the reaction makes.
+TEST(KindReactions, CoinCarriersDropOneCoinFirst) {
+  for (int kind : {obj::WM, obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRE, obj::WMFIRENODELETE, obj::WMBLOODGORE}) {
+    PartnersWorld t;
+    World& w = t.start_empty();
+    t.make(221, kTargetX, kTargetY);
+    const int weapon = t.weapon(kWeaponX, kWeaponY, kind).id;
+    t.run(1);
+    int coins = 0, first_made = 0, first_id = 0;
+    for (int type = obj::COINONE; type <= obj::COINTWOHUNDRED; ++type) coins += t.count_near(type, kWeaponX, kWeaponY);
+    for (const Instance* i : w.instances())
+      if (i->alive && i->id > weapon && (!first_id || i->id < first_id)) first_id = i->id, first_made = i->type;
+    EXPECT_EQ(coins, 1) << kind;
+    EXPECT_GE(first_made, obj::COINONE) << kind;
+    EXPECT_LE(first_made, obj::COINTWOHUNDRED) << kind;
+  }
+}
+
+// The kinds that leave the oil barrel to an explosion at the weapon: one
+// explosion a step until one reaches the barrel, then the series ends; the
+// weapon lives on and the barrel scores nothing.
+TEST(KindReactions, TheOilBarrelSeriesEndsWhenAnExplosionReachesTheBarrel) {
+  for (int kind : {obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRENODELETE, obj::WMFIRE}) {
+    PartnersWorld t;
+    World& w = t.start_empty();
+    t.make(stage::OILDEBARREL, kTargetX, kTargetY);
+    const int weapon = t.weapon(kWeaponX, kWeaponY, kind).id;
+    t.run(1);
+    EXPECT_EQ(w.count(stage::EXPLODETOENEMY), 1) << kind;
+    t.run(3);
+    EXPECT_EQ(w.count(stage::OILDEBARREL), 0) << kind;
+    const int made = w.count(stage::EXPLODETOENEMY);
+    t.run(2);
+    EXPECT_LE(w.count(stage::EXPLODETOENEMY), made) << "no more explosions " << kind;
+    EXPECT_TRUE(w.find(weapon)) << kind;
+    EXPECT_EQ(w.score, 0) << kind;
+  }
+}
+
+// A thunder kill ends every lightning flash in the scene; the shared
+// reactions leave them showing.
+TEST(KindReactions, ThunderKillsEndTheFlashesTheSharedReactionsDoNot) {
+  const struct {
+    int partner;
+    bool flash_after;
+  } cases[] = {{149, false}, {163, false}, {218, false}, {202, false}, {stage::TNTBOMB, true}, {obj::SNOWFLY, true}};
+  for (const auto& c : cases) {
+    PartnersWorld t;
+    World& w = t.start_empty();
+    w.create(stage::THUNDERFLASH, 0, 0);
+    w.create(stage::THUNDERFLASH, 0, 0);
+    t.make(c.partner, kTargetX, kTargetY);
+    t.weapon(kWeaponX, kWeaponY, obj::WMBLUETHUNDER);
+    t.run(1);
+    EXPECT_EQ(w.count(stage::THUNDERFLASH) == 2, c.flash_after) << c.partner;
+    EXPECT_EQ(w.count(stage::THUNDERFLASH) == 0, !c.flash_after) << c.partner;
+  }
+}
+
+}  // namespace
+}  // namespace veldra
