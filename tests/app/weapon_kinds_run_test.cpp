@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "../support/shipped_assets.hpp"
+#include "assets/scene_file.hpp"
 #include "weapons/objects.hpp"
 #include "weapons/weapon_kinds.hpp"
 
@@ -82,6 +84,20 @@ TEST(AppWeaponKindsRun, EachBareKindOnADruidScoresAndLeavesWhatItsTableSays) {
     if (acts) score += r.score;
   }
   EXPECT_EQ(state["score"].get<int>(), score);
+}
+
+// The gallery names only types the game has, and plays on for a while.
+TEST(AppWeaponKindsRun, TheGalleryLoadsWithoutWarningsAndPlays) {
+  const std::string path = std::string(VELDRA_FIXTURES) + "/scenes/weapon_kinds_gallery.tmj";
+  std::string error;
+  std::vector<std::string> warnings;
+  ASSERT_TRUE(load_scene_file(path, test::shipped_assets(), error, &warnings)) << error;
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  const fs::path dir = fs::temp_directory_path() / ("veldra_weapon_gallery_" + std::to_string(::getpid()));
+  const std::string cmd = std::string(VELDRA_HEADLESS_BIN) + " --headless --scene-file " + path +
+                          " --frames 120 --data-dir " + (dir / "data").string() + " > /dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  fs::remove_all(dir);
 }
 
 }  // namespace
