@@ -8,12 +8,14 @@
 #include "weapons/fire_kind.hpp"
 #include "weapons/gore_kind.hpp"
 #include "weapons/hit_list.hpp"
+#include "weapons/ice_kind.hpp"
 #include "weapons/leaving_play.hpp"
 #include "weapons/piercing_fire_kind.hpp"
 #include "weapons/piercing_kind.hpp"
 #include "weapons/shared_reactions.hpp"
 #include "weapons/standard_kind.hpp"
 #include "weapons/thunder_kind.hpp"
+#include "weapons/vanishing_kind.hpp"
 
 namespace veldra {
 
@@ -32,8 +34,8 @@ constexpr std::array<KindRow, kWeaponKindCount> kKinds = {{
     {obj::WMFIRE, "WMFIRE", fire_kind::kGroups},
     {obj::WMFIRENODELETE, "WMFIRENODELETE", piercing_fire_kind::kGroups},
     {obj::WMBLOODGORE, "WMBLOODGORE", gore_kind::kGroups},
-    {obj::WMICE, "WMICE", {}},
-    {obj::WMDISAPPEAR, "WMDISAPPEAR", {}},
+    {obj::WMICE, "WMICE", ice_kind::kGroups},
+    {obj::WMDISAPPEAR, "WMDISAPPEAR", vanishing_kind::kGroups},
     {obj::WMKINISESNBURN, "WMKINISESNBURN", {}},
     {obj::WMTELEKINISES, "WMTELEKINISES", {}},
     {obj::WMBUBBLEUP, "WMBUBBLEUP", {}},

@@ -89,6 +89,8 @@ TEST(WeaponHitList, EachKindsTableIsItsColumn) {
       {obj::WMFIRE, 114},
       {obj::WMFIRENODELETE, 113},
       {obj::WMBLOODGORE, 116},
+      {obj::WMICE, 111},
+      {obj::WMDISAPPEAR, 112},
   };
   for (const auto& k : kinds) {
     const std::set<int> partners = table_partners(k.kind);

@@ -9,6 +9,7 @@
 
 #include "partners_fixture.hpp"
 #include "player/objects.hpp"
+#include "weapons/objects.hpp"
 #include "stage/objects.hpp"
 
 namespace veldra {
@@ -106,6 +107,27 @@ TEST(KindReactions, EachProgramOnOneOfItsPartners) {
   for (const ReactionCase& c : cases) check(c);
 }
 
+TEST(KindReactions, IceAndVanishingProgramsOnOneOfTheirPartners) {
+  using namespace obj;
+  const ReactionCase cases[] = {
+      {"ice: a block where it was", WMICE, 150, {at_target(ICEDENEMY)}, 100, false, false},
+      {"ice: no block", WMICE, 219, {}, 100, false, false},
+      {"ice: the target goes without an effect", WMICE, stage::STRAWTARGET, {}, 100, false, false},
+      {"ice: a coin and no block", WMICE, 202, {coin()}, 100, false, false},
+      {"ice: a block and a bone", WMICE, 244, {at_target(ICEDENEMY), at_weapon(stage::BONEPROPa)}, 100, false, false},
+      {"ice: the oil barrel left to an explosion", WMICE, stage::OILDEBARREL, {at_weapon(stage::EXPLODETOENEMY)}, 0,
+       true, true},
+      {"vanishing: remains that score their own", WMDISAPPEAR, 150, {at_target(DISAPPEARPROP)}, 200, false, false},
+      {"vanishing: the target vanishes", WMDISAPPEAR, stage::STRAWTARGET, {at_target(DISAPPEARPROP)}, 200, false,
+       false},
+      {"vanishing: a coin, then the remains", WMDISAPPEAR, 202, {coin(), at_target(DISAPPEARPROP)}, 200, false, false},
+      {"vanishing: a first contact only counts", WMDISAPPEAR, 338, {}, 0, true, true},
+      {"vanishing: the oil barrel left to an explosion", WMDISAPPEAR, stage::OILDEBARREL,
+       {at_weapon(stage::EXPLODETOENEMY)}, 0, true, true},
+  };
+  for (const ReactionCase& c : cases) check(c);
+}
+
 TEST(KindReactions, GoreProgramsOnOneOfTheirPartners) {
   using namespace obj;
   const Made thrown[] = {at_weapon(stage::BODYPIECEONE), at_weapon(stage::BODYPIECETWO),
@@ -153,23 +175,54 @@ TEST(KindReactions, GorePiecesStartAtTheWeaponOnALargeTargetStruckAtItsEdge) {
   EXPECT_EQ(w.score, 100);
 }
 
-// The fourteen without remains burst once at the weapon; one in violet.
-TEST(KindReactions, GoreBurstsInItsTwoColours) {
-  for (const auto& [partner, colour] : {std::pair{279, bgr(128, 255, 0)}, std::pair{268, bgr(128, 0, 255)}}) {
+// One burst at the weapon: the gore kind's fourteen without remains, one in
+// violet, and the ice kind's grey smoke by the bone.
+TEST(KindReactions, BurstsInTheirColoursAtTheWeapon) {
+  const struct {
+    int kind, partner;
+    BurstKind burst;
+    int colour;
+  } cases[] = {
+      {obj::WMBLOODGORE, 279, BurstKind::Smoke, bgr(128, 255, 0)},
+      {obj::WMBLOODGORE, 1789, BurstKind::Smoke, bgr(128, 255, 0)},
+      {obj::WMBLOODGORE, 268, BurstKind::Smoke, bgr(128, 0, 255)},
+      {obj::WMICE, 245, BurstKind::RisingSmoke, bgr(192, 192, 192)},
+  };
+  for (const auto& c : cases) {
     PartnersWorld t;
     World& w = t.start_empty();
-    t.make(partner, kTargetX, kTargetY);
-    t.weapon(kWeaponX, kWeaponY, obj::WMBLOODGORE);
+    t.make(c.partner, kTargetX, kTargetY);
+    t.weapon(kWeaponX, kWeaponY, c.kind);
     t.run(1);
-    ASSERT_EQ(w.particles.bursts.size(), 1u) << partner;
+    ASSERT_EQ(w.particles.bursts.size(), 1u) << c.partner;
     const ParticleBurst& b = w.particles.bursts[0];
-    EXPECT_EQ(b.color, colour) << partner;
-    EXPECT_EQ(b.kind, BurstKind::Smoke) << partner;
-    EXPECT_EQ(b.size, BurstSize::Medium) << partner;
-    EXPECT_TRUE(b.above) << partner;
-    EXPECT_EQ(b.x, kWeaponX) << partner;
-    EXPECT_EQ(w.count(stage::ENEMYBLOODSPLATTER), 0) << partner;
+    EXPECT_EQ(b.color, c.colour) << c.partner;
+    EXPECT_EQ(b.kind, c.burst) << c.partner;
+    EXPECT_EQ(b.size, BurstSize::Medium) << c.partner;
+    EXPECT_TRUE(b.above) << c.partner;
+    EXPECT_EQ(b.x, kWeaponX) << c.partner;
+    EXPECT_EQ(b.y, kWeaponY) << c.partner;
+    EXPECT_EQ(w.count(stage::ENEMYBLOODSPLATTER), 0) << c.partner;
+    EXPECT_EQ(w.score, 100) << c.partner;
   }
+}
+
+// A block made in mid-air hangs where the enemy was struck.
+TEST(KindReactions, AnIceBlockHangsInMidAir) {
+  PartnersWorld t;
+  World& w = t.start_empty();
+  Instance& flier = t.make(150, kTargetX, kTargetY);
+  flier.set_motion(270, 5);
+  t.weapon(kWeaponX, kWeaponY + 5, obj::WMICE);
+  t.run(1);
+  const Instance* block = w.first(obj::ICEDENEMY);
+  ASSERT_NE(block, nullptr);
+  const double x = block->x, y = block->y;
+  t.run(10);
+  ASSERT_NE(w.first(obj::ICEDENEMY), nullptr);
+  EXPECT_EQ(w.first(obj::ICEDENEMY)->x, x);
+  EXPECT_EQ(w.first(obj::ICEDENEMY)->y, y);
+  EXPECT_EQ(w.score, 100);
 }
 
 // Passing: a partner the kind does not list is left as it is, and so is the weapon.
@@ -180,13 +233,15 @@ TEST(KindReactions, UnlistedPartnersAreUntouched) {
   } cases[] = {{WMNODISAPPEAR, 159}, {WMNODISAPPEAR, 339}, {WMNODISAPPEAR, 1788},
                  {WMBLUETHUNDER, 266}, {WMBLUETHUNDER, 338}, {WMFIRE, 270},        {WMFIRE, 339},
                  {WMFIRENODELETE, 159}, {WMFIRENODELETE, 267}, {WMFIRENODELETE, 329}, {WMBLOODGORE, 256},
-                 {WMBLOODGORE, 338}, {WMBLOODGORE, 339}};
+                 {WMBLOODGORE, 338}, {WMBLOODGORE, 339}, {WMICE, 159},          {WMICE, 338},
+                 {WMDISAPPEAR, 267}, {WMDISAPPEAR, 329}};
   for (const auto& c : cases) check({"unlisted", c.kind, c.partner, {}, 0, true, true});
 }
 
 // The coin appears at the weapon before anything else the reaction makes.
 TEST(KindReactions, CoinCarriersDropOneCoinFirst) {
-  for (int kind : {obj::WM, obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRE, obj::WMFIRENODELETE, obj::WMBLOODGORE}) {
+  for (int kind : {obj::WM, obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRE, obj::WMFIRENODELETE, obj::WMBLOODGORE,
+                   obj::WMICE, obj::WMDISAPPEAR}) {
     PartnersWorld t;
     World& w = t.start_empty();
     t.make(221, kTargetX, kTargetY);
@@ -206,7 +261,8 @@ TEST(KindReactions, CoinCarriersDropOneCoinFirst) {
 // explosion a step until one reaches the barrel, then the series ends; the
 // weapon lives on and the barrel scores nothing.
 TEST(KindReactions, TheOilBarrelSeriesEndsWhenAnExplosionReachesTheBarrel) {
-  for (int kind : {obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRENODELETE, obj::WMFIRE}) {
+  for (int kind : {obj::WMNODISAPPEAR, obj::WMBLUETHUNDER, obj::WMFIRENODELETE, obj::WMFIRE, obj::WMICE,
+                   obj::WMDISAPPEAR}) {
     PartnersWorld t;
     World& w = t.start_empty();
     t.make(stage::OILDEBARREL, kTargetX, kTargetY);

@@ -5,6 +5,7 @@
 
 #include "partners_fixture.hpp"
 #include "stage/objects.hpp"
+#include "weapons/objects.hpp"
 
 namespace veldra {
 namespace {
@@ -20,6 +21,7 @@ struct GateCase {
 constexpr GateCase kGated[] = {
     {obj::WMFIRENODELETE, kWolfy},
     {obj::WMFIRENODELETE, kLarge338},
+    {obj::WMDISAPPEAR, kLarge338},
 };
 
 TEST(ThreeContacts, ThreeStepsInARowKillInTheThird) {
@@ -35,6 +37,10 @@ TEST(ThreeContacts, ThreeStepsInARowKillInTheThird) {
     EXPECT_FALSE(w.find(target)) << c.kind << " " << c.partner;
     EXPECT_EQ(w.score, 100) << c.kind << " " << c.partner;
     EXPECT_EQ(w.find(weapon) != nullptr, c.kind == obj::WMFIRENODELETE) << c.kind << " " << c.partner;
+    // The vanishing kind throws pieces and blood here, and leaves no remains.
+    const bool thrown = c.kind == obj::WMDISAPPEAR;
+    EXPECT_EQ(w.count(stage::BODYPIECEONE) + w.count(stage::ENEMYBLOODSPLATTER), thrown ? 2 : 0) << c.kind;
+    EXPECT_EQ(w.count(obj::DISAPPEARPROP), 0) << c.kind;
   }
 }
 
@@ -44,7 +50,7 @@ TEST(ThreeContacts, TheCountIsTheWeaponsAcrossTargets) {
   for (const GateCase& c : kGated) {
     PartnersWorld t;
     World& w = t.start_empty();
-    const int first = t.make(kWolfy, 100, 100).id;
+    const int first = t.make(c.kind == obj::WMFIRENODELETE ? kWolfy : c.partner, 100, 100).id;
     const int second = t.make(c.partner, 300, 100).id;
     Instance& weapon = t.weapon(108, 104, c.kind);
     t.run(2);
