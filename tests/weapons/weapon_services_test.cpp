@@ -13,7 +13,7 @@ namespace {
 
 using test::placed;
 
-constexpr int kOwnLeaver = 31991;
+constexpr int kOwnLeaver = 31991, kFaller = 31993;
 constexpr double kSceneW = 2000, kSceneH = 1000;
 
 void own_creation(Ctx& c) { c.w.sound.play("OWNSOUND"); }
@@ -28,6 +28,7 @@ struct ServicesWorld : test::KindsWorld {
         .sprite("shot")
         .on(Ev::Create, own_creation)
         .on(outside_view_event(0), stays);
+    type(kFaller, "FALLER").sprite("shot");
   }
   World& stage() { return play({placed("MAINFLOORSOLID", 0, 500, 60, 1), placed("PLAYERDUMMY", 100, 468)}); }
   // Shows view 0 at the scene's top left and, when asked, view 1 far right.
@@ -106,6 +107,26 @@ TEST(BurnUpKind, AMemberPlaysDisappearsAtCreationUnlessItHasItsOwn) {
   w2.create(kOwnLeaver, 300, 300);
   EXPECT_TRUE(own.heard("OWNSOUND"));
   EXPECT_FALSE(own.heard("DISAPPEARS"));
+}
+
+// The burnt-up flame and the bubble set only their motion: a target changed
+// into one keeps the gravity it had, which slows the rise from the first step.
+TEST(ChangedTargets, TheFlameAndTheBubbleRiseKeepingTheTargetsGravity) {
+  const std::pair<int, double> cases[] = {{stage::TELEFLAMEPROP, 8}, {stage::BUBBLEUP, 10}};
+  for (auto [into, rise] : cases) {
+    ServicesWorld t;
+    World& w = t.stage();
+    Instance& target = *w.create(kFaller, 300, 200);
+    target.gravity_direction = 270;
+    target.gravity = 0.5;
+    target.set_motion(0, 6);
+    w.change(target, into, true);
+    EXPECT_DOUBLE_EQ(target.vspeed(), -rise) << into;
+    EXPECT_NEAR(target.hspeed(), 0, 1e-9) << into;
+    EXPECT_DOUBLE_EQ(target.gravity, 0.5) << into;
+    w.step();
+    EXPECT_DOUBLE_EQ(target.vspeed(), -rise + 0.5) << into;
+  }
 }
 
 struct LeavingCase {
