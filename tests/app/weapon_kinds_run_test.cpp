@@ -76,14 +76,13 @@ TEST(AppWeaponKindsRun, EachBareKindOnADruidScoresAndLeavesWhatItsTableSays) {
   int score = 0;
   for (size_t c = 0; c < std::size(kRows); ++c) {
     const KindOnDruid& r = kRows[c];
-    // A kind without its table yet passes the druid by.
-    const bool acts = lists_the_druid(r.kind);
-    const std::string becomes = acts ? r.druid_becomes : "DARKDRUIDOBJ";
-    EXPECT_EQ(at_column.count(static_cast<int>(c)) ? at_column[static_cast<int>(c)] : "", becomes) << r.name;
-    EXPECT_EQ(left[r.name], acts && !r.weapon_flies_on ? 0 : 1) << r.name;
-    if (acts) score += r.score;
+    EXPECT_TRUE(lists_the_druid(r.kind)) << r.name;
+    EXPECT_EQ(at_column.count(static_cast<int>(c)) ? at_column[static_cast<int>(c)] : "", r.druid_becomes) << r.name;
+    EXPECT_EQ(left[r.name], r.weapon_flies_on ? 1 : 0) << r.name;
+    score += r.score;
   }
   EXPECT_EQ(state["score"].get<int>(), score);
+  EXPECT_EQ(left["DARKDRUIDOBJ"], 1) << "only the lifted druid stands";
 }
 
 // The gallery names only types the game has, and plays on for a while.
