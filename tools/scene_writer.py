@@ -86,7 +86,7 @@ class Scene:
         for i in range(n):
             self.put("COINONE", x + i * gap, top, 16, 16)
 
-    def write(self, name, background, props):
+    def write(self, name, background, props, folder=SCENES):
         doc = {
             "compressionlevel": -1, "width": self.width // TILE, "height": self.height // TILE,
             "tilewidth": TILE, "tileheight": TILE, "infinite": False, "orientation": "orthogonal",
@@ -97,7 +97,7 @@ class Scene:
                         "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0}],
             "properties": props,
         }
-        with open(os.path.join(SCENES, name + ".tmj"), "w") as f:
+        with open(os.path.join(folder, name + ".tmj"), "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")
 

@@ -42,8 +42,10 @@ inline constexpr WarriorRow kDarkthroneAutowalkRow = {
     WarriorKit::Battle, true,
 };
 
+// The swing tears its foes apart: the kingdom's soldiers of the battle die by
+// the gore kind alone.
 inline constexpr MarkRow kStallionMarkRow = {obj::MERCSTALLIONSLASHR, "MERCSTALLIONSLASHR", "mercstallionmarkR",
-                                             WM};
+                                             obj::WMBLOODGORE};
 
 // The swing is the rider's child (see battle_avatars.cpp), so it carries the
 // rider's trades of blows, its leaving of the scene and its timers.

@@ -123,7 +123,8 @@ void install_effects(Assets& assets) {
       .on(Ev::Create, bubble_create)
       .on(outside_view_event(0), destroy_self)
       .on(outside_view_event(1), destroy_self)
-      .on(Ev::Boundary, destroy_self);
+      .on(Ev::Boundary, destroy_self)
+      .on(Ev::OutsideScene, destroy_self);  // a rise past the top in one step skips the edge
   r.define(TELEFLAMEPROP, "TELEFLAMEPROP").sprite("teleflame").on(Ev::Create, teleflame_create).alarm(0, teleflame_burst);
 }
 

@@ -128,6 +128,8 @@ void install_gibs(Assets& assets) {
   falling(PARTXLONE, "PARTXLONE", "partxlone").on(outside_view_event(0), destroy_self);
   falling(BONEXLONE, "BONEXLONE", "bonexlone").on(outside_view_event(0), destroy_self);
   falling(BONEPROPd, "BONEPROPd", "bonepropd");
+  // The ice kind's bone does nothing but lie where it is made, as many as the bones.
+  r.define(BONEPROPa, "BONEPROPa").sprite("bonepropa").on(Ev::Create, make_room);
   // The markers show their points for a moment and go.
   r.define(POINTSUP, "POINTSUP").sprite("pointsup").depth(-30).on(Ev::Create, [](Ctx& c) {
     c.self.alarm[kLifetimeAlarm] = 45;

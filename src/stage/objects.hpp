@@ -128,6 +128,7 @@ inline constexpr int WATERSPLASH = 21563;
 inline constexpr int POINTSUP = 21564;
 inline constexpr int THOUSPOINTS = 21565;
 inline constexpr int BLOODSPLASH = 21566;
+inline constexpr int BONEPROPa = 21567;  // the ice kind's bone, left where made
 inline constexpr int BUBBLEUP = 805;
 inline constexpr int TELEFLAMEPROP = 806;
 inline constexpr int PARTXLONE = 789;

@@ -1,5 +1,6 @@
 #include "weapons/freezing.hpp"
 
+#include "engine/draw.hpp"
 #include "enemies/enemy_template.hpp"
 #include "player/hits_objects.hpp"
 #include "player/objects.hpp"
@@ -65,6 +66,20 @@ void thaw_ends(Ctx& c) {
   c.w.change(c.self, row->number, true);
 }
 
+// The frozen enemy hangs where the enemy was, in mid-air too, until the
+// player's touch shatters it; the pieces fall as the thaw does and go.
+constexpr int kFrozenEnemyTint = bgr(128, 255, 255);
+constexpr double kFrozenEnemyAlpha = 0.75;
+void frozen_enemy_create(Ctx& c) {
+  c.self.image_blend = kFrozenEnemyTint;
+  c.self.image_alpha = kFrozenEnemyAlpha;
+}
+void frozen_enemy_shatters(Ctx& c) {
+  c.w.sound.play("SHATTER");
+  c.w.change(c.self, obj::ICEBREAKERTONONE, true);
+}
+void shattered_ends(Ctx& c) { c.w.destroy(c.self); }
+
 }  // namespace
 
 // Neither block counts as the player body: enemies, shots and pickups leave
@@ -84,6 +99,16 @@ void install_freezing(Assets& assets) {
       .on(Ev::Create, thaw_create)
       .on(Ev::Step, thaw_step)
       .on(Ev::AnimationEnd, thaw_ends)
+      .collide(obj::MAINFLOORSOLID, thaw_lands_on_solid)
+      .collide(obj::MAINFLOOR, lands_on_jump_through);
+  r.define(obj::ICEDENEMY, "ICEDENEMY")
+      .sprite("icedenemy")
+      .on(Ev::Create, frozen_enemy_create)
+      .collide(obj::PLAYERDUMMY, frozen_enemy_shatters);
+  r.define(obj::ICEBREAKERTONONE, "ICEBREAKERTONONE")
+      .sprite("icebreakertonone")
+      .on(Ev::Step, thaw_step)
+      .on(Ev::AnimationEnd, shattered_ends)
       .collide(obj::MAINFLOORSOLID, thaw_lands_on_solid)
       .collide(obj::MAINFLOOR, lands_on_jump_through);
 }

@@ -21,6 +21,15 @@ inline constexpr int WMBUBBLEUP = 821;
 inline constexpr int ICEDPONE = 783;
 inline constexpr int ICEBREAKER = 785;
 
+// The frozen enemy block, its shattering, and the vanishing remains: the
+// weapon kinds' own leftovers until the thrown weapons build theirs.
+inline constexpr int ICEDENEMY = 784;
+inline constexpr int ICEBREAKERTONONE = 786;
+inline constexpr int DISAPPEARPROP = 23000;
+
+// The black star's thrown star, a member of the telekinesis kind.
+inline constexpr int WEAPONtelekinises = 823;
+
 // The phoenix thunder powers the large enemies count as hits.
 inline constexpr int PHOENIXPOWERthunder = 923;
 inline constexpr int TWOPHOENIXPOWERthunder = 928;

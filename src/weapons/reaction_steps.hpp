@@ -3,6 +3,9 @@
 // programs: a reaction is a list of steps run in order in the collision step
 // in which a weapon touches its partner. A step after the weapon or the
 // target was destroyed still runs and uses that instance's last position.
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -23,7 +26,7 @@ enum class Op : uint8_t {
   Burst,         // a particle burst at `at`
 };
 
-enum class At : uint8_t { Weapon, Target };
+enum class At : uint8_t { Weapon, Target, Origin };  // Origin: the room's (0, 0)
 
 struct BurstLook {
   BurstKind kind = BurstKind::Smoke;
@@ -69,6 +72,15 @@ constexpr Step lift_target() { return {Op::LiftTarget}; }
 constexpr Step add_score(int n) { return {Op::AddScore, At::Target, 0, n}; }
 constexpr Step play(std::string_view sound) { return {Op::PlaySound, At::Target, 0, 0, 0, 0, sound}; }
 constexpr Step burst(At at, BurstLook look) { return {Op::Burst, at, 0, 0, 0, 0, {}, look}; }
+
+// Steps written once and used in several programs, joined in their order.
+template <size_t... N>
+constexpr std::array<Step, (N + ...)> join(const std::array<Step, N>&... parts) {
+  std::array<Step, (N + ...)> all{};
+  size_t i = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  return all;
+}
 }  // namespace steps
 
 }  // namespace veldra

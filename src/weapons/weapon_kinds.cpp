@@ -5,9 +5,20 @@
 #include <string>
 
 #include "player/objects.hpp"
+#include "weapons/bubble_kind.hpp"
+#include "weapons/burn_up_kind.hpp"
+#include "weapons/fire_kind.hpp"
+#include "weapons/gore_kind.hpp"
 #include "weapons/hit_list.hpp"
+#include "weapons/ice_kind.hpp"
+#include "weapons/leaving_play.hpp"
+#include "weapons/piercing_fire_kind.hpp"
+#include "weapons/piercing_kind.hpp"
 #include "weapons/shared_reactions.hpp"
 #include "weapons/standard_kind.hpp"
+#include "weapons/telekinesis_kind.hpp"
+#include "weapons/thunder_kind.hpp"
+#include "weapons/vanishing_kind.hpp"
 
 namespace veldra {
 
@@ -21,16 +32,16 @@ struct KindRow {
 
 constexpr std::array<KindRow, kWeaponKindCount> kKinds = {{
     {obj::WM, "WM", standard_kind::kGroups},
-    {obj::WMNODISAPPEAR, "WMNODISAPPEAR", {}},
-    {obj::WMBLUETHUNDER, "WMBLUETHUNDER", {}},
-    {obj::WMFIRE, "WMFIRE", {}},
-    {obj::WMFIRENODELETE, "WMFIRENODELETE", {}},
-    {obj::WMBLOODGORE, "WMBLOODGORE", {}},
-    {obj::WMICE, "WMICE", {}},
-    {obj::WMDISAPPEAR, "WMDISAPPEAR", {}},
-    {obj::WMKINISESNBURN, "WMKINISESNBURN", {}},
-    {obj::WMTELEKINISES, "WMTELEKINISES", {}},
-    {obj::WMBUBBLEUP, "WMBUBBLEUP", {}},
+    {obj::WMNODISAPPEAR, "WMNODISAPPEAR", piercing_kind::kGroups},
+    {obj::WMBLUETHUNDER, "WMBLUETHUNDER", thunder_kind::kGroups},
+    {obj::WMFIRE, "WMFIRE", fire_kind::kGroups},
+    {obj::WMFIRENODELETE, "WMFIRENODELETE", piercing_fire_kind::kGroups},
+    {obj::WMBLOODGORE, "WMBLOODGORE", gore_kind::kGroups},
+    {obj::WMICE, "WMICE", ice_kind::kGroups},
+    {obj::WMDISAPPEAR, "WMDISAPPEAR", vanishing_kind::kGroups},
+    {obj::WMKINISESNBURN, "WMKINISESNBURN", burn_up_kind::kGroups},
+    {obj::WMTELEKINISES, "WMTELEKINISES", telekinesis_kind::kGroups},
+    {obj::WMBUBBLEUP, "WMBUBBLEUP", bubble_kind::kGroups},
 }};
 
 // A kind placed in a test scene is one weapon of it: a small box, never drawn.
@@ -107,7 +118,9 @@ void run_program(World& w, Instance& weapon, Instance& target, const Program& pr
   for (const Step& s : program.steps) {
     wpn.look();
     tgt.look();
-    const Held& at = s.at == At::Weapon ? wpn : tgt;
+    const Held& held = s.at == At::Weapon ? wpn : tgt;
+    const bool origin = s.at == At::Origin;
+    const double ax = origin ? 0 : held.x, ay = origin ? 0 : held.y;
     switch (s.op) {
       case Op::DestroyWeapon: wpn.end(w); break;
       case Op::DestroyTarget: tgt.end(w); break;
@@ -117,9 +130,9 @@ void run_program(World& w, Instance& weapon, Instance& target, const Program& pr
       case Op::Create:
         if (!types.has(s.type)) break;
         if (s.speed != 0)
-          w.create_moving(s.type, at.x, at.y, s.speed, s.direction);
+          w.create_moving(s.type, ax, ay, s.speed, s.direction);
         else
-          w.create(s.type, at.x, at.y);
+          w.create(s.type, ax, ay);
         break;
       case Op::ChangeTarget:
         if (tgt.here() && types.has(s.type)) {
@@ -132,7 +145,7 @@ void run_program(World& w, Instance& weapon, Instance& target, const Program& pr
         break;
       case Op::AddScore: w.score += s.amount; break;
       case Op::PlaySound: w.sound.play(std::string(s.sound)); break;
-      case Op::Burst: w.burst(s.burst.kind, s.burst.size, s.burst.colour, at.x, at.y, s.burst.above); break;
+      case Op::Burst: w.burst(s.burst.kind, s.burst.size, s.burst.colour, ax, ay, s.burst.above); break;
     }
   }
 }
@@ -163,6 +176,8 @@ void install_weapon_kinds(Assets& assets) {
   for (const KindRow& k : kKinds) {
     TypeBuilder t = r.define(k.number, k.name).sprite(kKindSprite).visible(false).acts_first();
     for (const KindEntry& e : kind_table(k.number)) t.collide(e.partner, dispatch);
+    // The burn-up kind's members vanish with a sound and go as they leave play.
+    if (k.number == obj::WMKINISESNBURN) goes_out_of_play(t.on(Ev::Create, plays_disappears));
   }
   r.add_check(check_weapon_kinds);
 }

@@ -94,7 +94,7 @@ TEST(LargeKind, TelekinesisLiftsTheEnemyAndTakesEveryStar) {
   Instance& e = *w.first(kLarge);
   hit(w, e, obj::WMTELEKINISES);
   EXPECT_EQ(e.vspeed(), -28);
-  EXPECT_FALSE(w.exists(test::kTelekinesisStar));
+  EXPECT_FALSE(w.exists(obj::WEAPONtelekinises));
 }
 
 // Thunder powers count every contact step; the third sets the death 12 steps

@@ -7,30 +7,34 @@
 #include "stage/stage_elements.hpp"
 #include "weapons/freezing.hpp"
 #include "weapons/objects.hpp"
+#include "weapons/stand_ins.hpp"
 #include "weapons/weapon_kinds.hpp"
 
 namespace veldra::test {
 
 inline constexpr int kWeaponStandInBase = 31000;
 inline constexpr int weapon_of(int kind) { return kWeaponStandInBase + kind; }
-// The thunder powers and the telekinesis star are the thrown weapons' own;
-// here they are plain boxes under their numbers.
-inline constexpr int kTelekinesisStar = 31900;
+// The thunder powers are the thrown weapons' own; here they are plain boxes
+// under their numbers.
 
 struct KindsWorld : PlayWorld {
   KindsWorld() {
     sprite("shot", 16, 16);
     sprite("icedpone", 40, 64, 20, 64);
     sprite("icebreaker", 40, 64, 20, 64, 8);
+    sprite("icedenemy", 40, 48, 20, 24);
+    sprite("icebreakertonone", 40, 48, 20, 24, 4);
+    sprite("disappearprop", 32, 32, 16, 16, 4);
+    sprite("weapontelekinises", 16, 16, 8, 8);
     install_stage_elements(assets);
     install_weapon_kinds(assets);
     install_freezing(assets);
+    install_weapon_stand_ins(assets);
     install_generic_templates(assets);
     for (int kind = obj::WM; kind <= obj::WMBUBBLEUP; ++kind)
       type(weapon_of(kind), "WEAPON" + std::to_string(kind)).parent(kind).sprite("shot");
     type(obj::PHOENIXPOWERthunder, "PHOENIXPOWERthunder").sprite("shot");
     type(obj::TWOPHOENIXPOWERthunder, "TWOPHOENIXPOWERthunder").sprite("shot");
-    type(kTelekinesisStar, "WEAPONtelekinises").sprite("shot");
   }
   // A stand-in weapon of a kind (or a thunder power) under its number.
   static int weapon(int kind) { return kind >= obj::WM && kind <= obj::WMBUBBLEUP ? weapon_of(kind) : kind; }

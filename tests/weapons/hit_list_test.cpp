@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <set>
+#include <vector>
 
 #include "../support/shipped_assets.hpp"
 #include "weapons/hit_list.hpp"
@@ -78,7 +79,52 @@ TEST(WeaponHitList, TheStandardTableIsTheListsStandardColumn) {
   for (int unlisted : {338, 339, 1788, 1789}) EXPECT_FALSE(partners.count(unlisted)) << unlisted;
 }
 
-// Until their own reactions come, the other kinds hold the shared four.
+// Each kind's own table is its column of the list, partner for partner.
+TEST(WeaponHitList, EachKindsTableIsItsColumn) {
+  const struct {
+    int kind;
+    size_t partners;
+  } kinds[] = {
+      {obj::WMNODISAPPEAR, 113},
+      {obj::WMBLUETHUNDER, 115},
+      {obj::WMFIRE, 114},
+      {obj::WMFIRENODELETE, 113},
+      {obj::WMBLOODGORE, 116},
+      {obj::WMICE, 111},
+      {obj::WMDISAPPEAR, 112},
+      {obj::WMKINISESNBURN, 101},
+      {obj::WMTELEKINISES, 109},
+      {obj::WMBUBBLEUP, 110},
+  };
+  for (const auto& k : kinds) {
+    const std::set<int> partners = table_partners(k.kind);
+    EXPECT_EQ(partners.size(), k.partners) << k.kind;
+    EXPECT_EQ(partners, column(k.kind)) << k.kind;
+  }
+}
+
+// Partners the eleven tables answer alike share a row signature: the program
+// each kind runs for them. With one program for what kinds share, the list
+// falls into 37 such rows.
+TEST(WeaponHitList, ThePartnersFallIntoThirtySevenRowSignatures) {
+  std::set<std::vector<const Program*>> signatures;
+  std::set<const Program*> programs;
+  for (const HitListRow& r : kHitList) {
+    std::vector<const Program*> row;
+    for (int kind = kFirstWeaponKind; kind <= kLastWeaponKind; ++kind) {
+      const Program* p = nullptr;
+      for (const KindEntry& e : kind_table(kind))
+        if (e.partner == r.number) p = e.program;
+      row.push_back(p);
+      if (p) programs.insert(p);
+    }
+    signatures.insert(row);
+  }
+  EXPECT_EQ(signatures.size(), 37u);
+  EXPECT_EQ(programs.size(), 43u);
+}
+
+// Every kind holds those of the shared four its column gives it.
 TEST(WeaponHitList, EveryKindHoldsTheSharedReactionsItsColumnGivesIt) {
   for (int kind = kFirstWeaponKind; kind <= kLastWeaponKind; ++kind) {
     const std::set<int> partners = table_partners(kind);

@@ -2,7 +2,7 @@
 // of its programs, the shared reactions, and the order of two partners.
 #include <gtest/gtest.h>
 
-#include "../enemies/kinds_fixture.hpp"
+#include "partners_fixture.hpp"
 #include "player/hits_objects.hpp"
 #include "stage/objects.hpp"
 #include "weapons/hit_list.hpp"
@@ -14,23 +14,7 @@ namespace {
 // enemies have no death handling of their own.
 constexpr int kAviary = 149, kPhantomHorse = 163, kParadiseBird = 202, kSpooky = 159, kUnlisted338 = 338;
 
-struct StandardWorld : test::KindsWorld {
-  StandardWorld() {
-    // The explosions last their animations.
-    for (const char* s : {"explodetoall", "purpleexplodetoall", "purpleexplodetoenemy"}) sprite(s, 48, 48, 24, 24, 8);
-    for (const HitListRow& r : kHitList)
-      if (!assets.types.defined(r.number))
-        type(r.number, r.name.empty() ? "PARTNER" + std::to_string(r.number) : std::string(r.name)).sprite("enemy");
-  }
-  World& start_empty() { return play({}); }
-  Instance& make(int type, double x, double y) { return *w().create(type, x, y); }
-  Instance& weapon(double x, double y, int kind = obj::WM) { return make(KindsWorld::weapon(kind), x, y); }
-  int count_near(int type, double x, double y) {
-    int n = 0;
-    w().for_each(type, [&](Instance& i) { n += i.x == x && i.y == y; });
-    return n;
-  }
-};
+using StandardWorld = test::PartnersWorld;
 
 TEST(StandardKind, StandardKillLeavesBloodAndBodyPartsAtTheTarget) {
   StandardWorld t;

@@ -37,12 +37,29 @@ struct MemberWorld : test::KindsWorld {
 TEST(WeaponMembers, MarksAndBallsAreStandardWeaponsAndSlashFormsAreNot) {
   const Registry& types = test::shipped_assets().types;
   for (const MarkRow& m : kMarkRows) EXPECT_EQ(weapon_kind_of(types, m.number), obj::WM) << m.name;
-  EXPECT_EQ(weapon_kind_of(types, kStallionMarkRow.number), obj::WM) << "the battle's mark";
+  EXPECT_EQ(weapon_kind_of(types, kStallionMarkRow.number), obj::WMBLOODGORE) << "the battle's mark";
   EXPECT_EQ(weapon_kind_of(types, kBattleSwingRow.number), kNoType) << "the battle's swing";
   for (int ball : {obj::WEAPONphoenixballR, obj::WEAPONphoenixballL})
     EXPECT_EQ(weapon_kind_of(types, ball), obj::WM) << ball;
   for (const SlashRow& s : kSlashRows) EXPECT_EQ(weapon_kind_of(types, s.number), kNoType) << s.name;
   EXPECT_EQ(weapon_kind_of(types, obj::PLAYERDUMMY), kNoType);
+}
+
+// The battle's swing mark kills the kingdom's soldiers, as only the gore kind does.
+TEST(WeaponMembers, TheBattlesSwingMarkKillsTheKingdomsSoldiers) {
+  for (int soldier : {1788, 1789}) {
+    MemberWorld t;
+    t.sprite("mercstallionmarkR", 40, 52, 0, 46);
+    t.type(soldier, "SOLDIER").sprite("enemy");
+    define_mark(t.assets, kStallionMarkRow);
+    World& w = t.play({});
+    const int foe = t.make(soldier, 100, 80).id;
+    const int mark = t.make(obj::MERCSTALLIONSLASHR, 100, 110).id;
+    t.run(1);
+    EXPECT_FALSE(w.find(foe)) << soldier;
+    EXPECT_FALSE(w.find(mark)) << soldier;
+    EXPECT_EQ(w.score, 100) << soldier;
+  }
 }
 
 // A thrown phoenix ball of the game kills as the standard kind does; so does
