@@ -224,6 +224,24 @@ TEST(KindReactions, TheLiftReplacesTheTargetsMotion) {
   EXPECT_NEAR(target.direction(), 90, 1e-9);
 }
 
+// A weapon that is no star outlives its lift: while it keeps on a coin
+// carrier, the carrier drops a coin and is lifted again every step.
+TEST(KindReactions, ALiftKeptOnACoinCarrierDropsACoinEveryStep) {
+  PartnersWorld t;
+  World& w = t.start_empty();
+  Instance& carrier = t.make(221, kTargetX, kTargetY);
+  Instance& weapon = t.weapon(kWeaponX, kWeaponY, obj::WMTELEKINISES);
+  int coins = 0;
+  for (int step = 1; step <= 3; ++step) {
+    weapon.x = carrier.x + 8, weapon.y = carrier.y + carrier.vspeed() + 4;  // where it is after moving
+    t.run(1);
+    coins = 0;
+    for (int type = obj::COINONE; type <= obj::COINTWOHUNDRED; ++type) coins += w.count(type);
+    EXPECT_EQ(coins, step);
+  }
+  EXPECT_EQ(w.score, 0);
+}
+
 // Every thrown star in the scene goes at any lift; a star that lifts goes too.
 TEST(KindReactions, ALiftTakesEveryTelekinesisStarOutOfPlay) {
   for (bool by_a_star : {false, true}) {
