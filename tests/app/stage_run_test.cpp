@@ -137,6 +137,21 @@ TEST(StageRun, WarHammerOneThroughToTheFarEndTakingEverything) {
     EXPECT_EQ(count_of(state, pickup), 0) << pickup << " left behind";
 }
 
+// The whole first stage, over the rampart and along the road under the
+// shooters' fire, past the creeper and the bat, to the far wall at 5568.
+TEST(StageRun, WarHammerOneTheWholeStageToTheFarWall) {
+  nlohmann::json state = run_headless({"WARHAMMERONE", "warhammerone_far_end.txt", 800});
+  ASSERT_TRUE(state.is_object()) << "no state dump";
+  EXPECT_EQ(state["scene"], "WARHAMMERONE");
+  const nlohmann::json* warrior = warrior_of(state);
+  ASSERT_NE(warrior, nullptr) << "alive";
+  EXPECT_GE(warrior->at("x").get<double>(), 5550) << "against the far wall";
+  EXPECT_EQ(warrior->at("y").get<double>(), 608) << "standing on the ground";
+  const auto& g = state["globals"];
+  EXPECT_GT(g["healthpone"].get<int>(), 0);
+  EXPECT_EQ(g["ponelives"], 6) << "no life lost";
+}
+
 struct RiddenSlash {
   const char* what;
   const char* input;
