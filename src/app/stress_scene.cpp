@@ -33,8 +33,6 @@ void walker_pickup(Ctx& c) {
   if (p.x < 0) p.x = p.xstart;
 }
 void shot_create(Ctx& c) { c.self.alarm[0] = kShotLife; }
-void shot_expire(Ctx& c) { c.w.destroy(c.self); }
-void shot_hit_marker(Ctx& c) { c.w.destroy(c.self); }
 
 PlacedInstance at(const char* type, double x, double y) {
   PlacedInstance p;
@@ -80,9 +78,9 @@ void install_stress_types(Assets& a) {
       .sprite("stressShot")
       .depth(-5)
       .on(Ev::Create, shot_create)
-      .alarm(0, shot_expire)
-      .collide(kTurnLeft, shot_hit_marker)
-      .collide(kTurnRight, shot_hit_marker);
+      .alarm(0, destroy_self)
+      .collide(kTurnLeft, destroy_self)
+      .collide(kTurnRight, destroy_self);
   a.types.define(kPickup, "STRESSPICKUP").sprite("stressPickup").depth(5);
 }
 

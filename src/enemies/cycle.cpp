@@ -148,7 +148,7 @@ void install_cycle(Assets& assets) {
     types.define(roll.number, roll.name)
         .sprite(roll.sprite)
         .on(Ev::Create, roll_create)
-        .on(Ev::OutsideScene, stage::leave_scene)
+        .on(Ev::OutsideScene, destroy_self)
         .collide(obj::ENEMYWALL, enemy::reverse_at_wall)
         .collide(obj::PLAYERDUMMY, roll_caught);
 }

@@ -57,7 +57,6 @@ void large_create(Ctx& c) {
 }
 
 void large_destroy(Ctx& c) { c.g.hurtbigenemy = 0; }
-void destroy_self(Ctx& c) { c.w.destroy(c.self); }
 void count_a_hit(Ctx& c) { c.g.hurtbigenemy += 1; }
 
 }  // namespace

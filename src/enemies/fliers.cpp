@@ -90,7 +90,6 @@ void wrap_across(Ctx& c) {
   else if (b.left >= c.w.scene_width()) c.self.x -= c.w.scene_width();
   c.w.sync(c.self);
 }
-void destroy_self(Ctx& c) { c.w.destroy(c.self); }
 
 template <size_t I>
 void define_drifter(Registry& reg) {

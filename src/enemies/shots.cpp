@@ -162,7 +162,6 @@ template <size_t I>
 void shot_power_hit(Ctx& c) { finish(c.w, c.self, kShots[I].on_power); }
 
 void bounce(Ctx& c) { c.w.move_bounce_solid(c.self); }
-void destroy_self(Ctx& c) { c.w.destroy(c.self); }
 void explode_on_floor(Ctx& c) {
   c.w.create(stage::EXPLODETOPLAYER, c.self.x, c.self.y);
   c.w.destroy(c.self);

@@ -304,4 +304,6 @@ Instance* World::adopt(const Instance& data) {
   return inst;
 }
 
+void destroy_self(Ctx& c) { c.w.destroy(c.self); }
+
 }  // namespace veldra

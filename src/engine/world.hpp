@@ -267,4 +267,8 @@ inline void World::sync_to(Instance& inst, const Box& box) {
   refile(inst);
 }
 
+// The one handler of whatever simply ends: at its animation's end, when a
+// timer runs out, on leaving the scene or on touching what ends it.
+void destroy_self(Ctx& c);
+
 }  // namespace veldra

@@ -93,7 +93,6 @@ void iscream_create(Ctx& c) {
   c.w.sound.play("HEEAHH");
   c.self.alarm[0] = 1;
 }
-void iscream_done(Ctx& c) { c.w.destroy(c.self); }
 
 }  // namespace
 
@@ -108,7 +107,7 @@ void install_hurts(Assets& assets) {
   define_flashes(assets.timelines);
   assets.types.define(obj::HURTS, "HURTS").visible(false).on(Ev::Create, hurts_create);
   assets.types.define(obj::HURTBIG, "HURTBIG").visible(false).on(Ev::Create, hurtbig_create);
-  assets.types.define(obj::ISCREAM, "ISCREAM").visible(false).on(Ev::Create, iscream_create).alarm(0, iscream_done);
+  assets.types.define(obj::ISCREAM, "ISCREAM").visible(false).on(Ev::Create, iscream_create).alarm(0, destroy_self);
 }
 
 }  // namespace veldra

@@ -27,9 +27,7 @@ void leave_unless_above(Ctx& c) {
   if (b.top >= c.w.scene_height() || b.right <= 0 || b.left >= c.w.scene_width()) c.w.destroy(c.self);
 }
 
-void leave_scene(Ctx& c) { c.w.destroy(c.self); }
 
-void end_of_life(Ctx& c) { c.w.destroy(c.self); }
 
 namespace {
 
@@ -84,7 +82,6 @@ void splash_create(Ctx& c) {
   c.self.y -= 57;
 }
 
-void destroy_self(Ctx& c) { c.w.destroy(c.self); }
 
 void bubble_create(Ctx& c) { c.self.set_motion(90, 10); }
 
@@ -104,16 +101,16 @@ void teleflame_burst(Ctx& c) {
 
 void install_effects(Assets& assets) {
   Registry& r = assets.types;
-  r.define(BLOODSPLATTER, "BLOODSPLATTER").visible(false).on(Ev::Create, blood_splatter).alarm(kLifetimeAlarm, end_of_life);
+  r.define(BLOODSPLATTER, "BLOODSPLATTER").visible(false).on(Ev::Create, blood_splatter).alarm(kLifetimeAlarm, destroy_self);
   r.define(ENEMYBLOODSPLATTER, "ENEMYBLOODSPLATTER")
       .visible(false)
       .on(Ev::Create, enemy_blood_splatter)
-      .alarm(kLifetimeAlarm, end_of_life);
+      .alarm(kLifetimeAlarm, destroy_self);
   // Both drops fall and go once they have left the scene, so kills leave no trail of instances.
   r.define(BLOODLEFTOBJ, "BLOODLEFTOBJ").sprite("bloodleft").depth(-10).on(Ev::Step, drop_falls).on(Ev::OutsideScene, leave_unless_above);
   r.define(BLOODRIGHTOBJ, "BLOODRIGHTOBJ").parent(BLOODLEFTOBJ).sprite("bloodright");
-  r.define(OUCHEE, "OUCHEE").visible(false).on(Ev::Create, ouch_stars).alarm(kLifetimeAlarm, end_of_life);
-  r.define(DEATHSCREAM, "DEATHSCREAM").visible(false).on(Ev::Create, death_scream).alarm(kLifetimeAlarm, end_of_life);
+  r.define(OUCHEE, "OUCHEE").visible(false).on(Ev::Create, ouch_stars).alarm(kLifetimeAlarm, destroy_self);
+  r.define(DEATHSCREAM, "DEATHSCREAM").visible(false).on(Ev::Create, death_scream).alarm(kLifetimeAlarm, destroy_self);
   // The red waters' splash is the water splash in red.
   for (auto [type, name, sprite] : {std::tuple{WATERSPLASH, "WATERSPLASH", "watersplash"},
                                     std::tuple{BLOODSPLASH, "BLOODSPLASH", "bloodsplash"}})

@@ -31,11 +31,8 @@ bool hurt_flash_running(World& w);
 // Removal for things that fall or fly off: once wholly outside the scene
 // below it or beside it (above the top they may still come back down).
 void leave_unless_above(Ctx& c);
-// Removal once wholly outside the scene on any side.
-void leave_scene(Ctx& c);
 
 // Short lifetimes for objects whose work is done (spawners, markers).
 inline constexpr int kLifetimeAlarm = 11;
-void end_of_life(Ctx& c);
 
 }  // namespace veldra::stage

@@ -56,7 +56,6 @@ void wear_tough(Ctx& c) {
 
 void remove_barrel(Ctx& c) { c.w.destroy(*c.other); }
 
-void destroy_self(Ctx& c) { c.w.destroy(c.self); }
 
 void bang(Ctx& c) { c.w.sound.play("EXPLOSIVES"); }
 

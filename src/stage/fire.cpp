@@ -115,13 +115,13 @@ void sky_piece_create(Ctx& c) {
 void install_fire(Assets& assets) {
   Registry& r = assets.types;
   r.define(POPPEREMBERS, "POPPEREMBERS").sprite("popperembers").on(Ev::Create, embers_create);
-  r.define(FIREPOPLEFT, "FIREPOPLEFT").sprite("firepop").on(Ev::Create, pop_left_create).on(Ev::Step, fall_rule).on(Ev::OutsideScene, leave_scene);
-  r.define(FIREPOPRIGHT, "FIREPOPRIGHT").sprite("firepop").on(Ev::Create, pop_right_create).on(Ev::Step, fall_rule).on(Ev::OutsideScene, leave_scene);
+  r.define(FIREPOPLEFT, "FIREPOPLEFT").sprite("firepop").on(Ev::Create, pop_left_create).on(Ev::Step, fall_rule).on(Ev::OutsideScene, destroy_self);
+  r.define(FIREPOPRIGHT, "FIREPOPRIGHT").sprite("firepop").on(Ev::Create, pop_right_create).on(Ev::Step, fall_rule).on(Ev::OutsideScene, destroy_self);
   r.define(FIREDEBRI, "FIREDEBRI")
       .sprite("firedebri")
       .on(Ev::Create, debris_create)
       .on(Ev::Step, fall_rule)
-      .on(Ev::OutsideScene, leave_scene)
+      .on(Ev::OutsideScene, destroy_self)
       .collide(PLAYERDUMMY, fire_touch<1>);
   r.define(FIREPOPPERUP, "FIREPOPPERUP").sprite("firepopperup").on(Ev::OutsideScene, popper_returns).collide(PLAYERDUMMY, fire_touch<2>);
   r.define(FIREHURTGATE, "FIREHURTGATE").visible(false).on(Ev::Create, gate_wait).alarm(0, gate_reopen);
@@ -132,7 +132,7 @@ void install_fire(Assets& assets) {
   r.define(DRAGBREATHL, "DRAGBREATHL").parent(obj::ENEMYDUMMYHURT).sprite("dragbreathL");
   r.define(DRAGBREATHR, "DRAGBREATHR").parent(obj::ENEMYDUMMYHURT).sprite("dragbreathR");
   r.define(BLSKULLFIRE, "BLSKULLFIRE").sprite("blskullfire").on(Ev::Create, skull_fire_create);
-  r.define(BLSKULLS, "BLSKULLS").parent(obj::ENEMYDUMMYHURT).sprite("blskulls").on(Ev::Create, skull_create).on(Ev::OutsideScene, leave_scene);
+  r.define(BLSKULLS, "BLSKULLS").parent(obj::ENEMYDUMMYHURT).sprite("blskulls").on(Ev::Create, skull_create).on(Ev::OutsideScene, destroy_self);
   r.define(FIREFIREGO, "FIREFIREGO").visible(false).on(Ev::Create, sky_fire_create);
   r.define(FIREFROMSKY, "FIREFROMSKY").parent(obj::ENEMYDUMMYHURT).sprite("firefromsky").on(Ev::Create, sky_piece_create).on(Ev::OutsideScene, leave_unless_above);
 

@@ -73,7 +73,6 @@ void jade_touched(Ctx& c) { c.self.var_ref(mefall_key()) += 1; }
 void jade_end_step(Ctx& c) {
   if (c.self.var(mefall_key()) == 20) c.self.set_motion(270, 15);
 }
-void remove_self(Ctx& c) { c.w.destroy(c.self); }
 
 void ice_bombed(Ctx& c) {
   if (int t = c.w.types().number_of("PURPLEXPLOTOPLAYER"); t != kNoType) c.w.create(t, c.self.x, c.self.y);
@@ -115,7 +114,7 @@ void install_floor_pieces(Registry& t) {
       .sprite("jadefloor")
       .on(Ev::Create, jade_create)
       .on(Ev::EndStep, jade_end_step)
-      .on(Ev::OutsideScene, remove_self)
+      .on(Ev::OutsideScene, destroy_self)
       .collide(obj::PLAYERDUMMY, jade_touched);
   t.define(obj::SOLIDICE, "SOLIDICE")
       .parent(obj::MAINFLOORSOLID)
@@ -129,7 +128,7 @@ void install_floor_pieces(Registry& t) {
       .collide(obj::MERCILESSSLASHL, push_down_slash_left)
       .collide(obj::MERCILESSSLASHR, push_down_slash_right);
   t.define(obj::DUNGEONDBLOC, "DUNGEONDBLOC").sprite("dungeonblock").collide(obj::PLAYERDUMMY, bounce_warrior);
-  t.define(obj::DESERTBREAK, "DESERTBREAK").parent(obj::MAINFLOOR).sprite("desertbreak").on(Ev::OutsideScene, remove_self);
+  t.define(obj::DESERTBREAK, "DESERTBREAK").parent(obj::MAINFLOOR).sprite("desertbreak").on(Ev::OutsideScene, destroy_self);
   t.define(obj::RUBBLEMOVING, "RUBBLEMOVING")
       .sprite("rubblemoving")
       .on(Ev::Create, rubble_create)

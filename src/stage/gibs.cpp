@@ -89,7 +89,6 @@ void piece_lands(Ctx& c) {
   c.self.set_speed(0);
 }
 
-void destroy_self(Ctx& c) { c.w.destroy(c.self); }
 
 // The falling pieces lie where they land (the bone for good, the large ones
 // while the view stays); only the newest of each kind are kept, so a stage
@@ -106,7 +105,7 @@ void define_sets(Registry& r, std::index_sequence<I...>) {
   (r.define(kGibSets[I].number, kGibSets[I].name)
        .visible(false)
        .on(Ev::Create, throw_set<I>)
-       .alarm(kLifetimeAlarm, end_of_life),
+       .alarm(kLifetimeAlarm, destroy_self),
    ...);
 }
 
@@ -115,7 +114,7 @@ void define_sets(Registry& r, std::index_sequence<I...>) {
 void install_gibs(Assets& assets) {
   Registry& r = assets.types;
   define_sets(r, std::make_index_sequence<kGibSets.size()>{});
-  for (const Piece& p : kFlyingPieces) r.define(p.number, p.name).sprite(p.sprite).on(Ev::OutsideScene, leave_scene);
+  for (const Piece& p : kFlyingPieces) r.define(p.number, p.name).sprite(p.sprite).on(Ev::OutsideScene, destroy_self);
   // The falling pieces: the two large ones go when they leave the view, the
   // bone stays where it lands; each goes if it falls out of the scene, or
   // when too many newer ones of its kind lie about.
@@ -133,10 +132,10 @@ void install_gibs(Assets& assets) {
   // The markers show their points for a moment and go.
   r.define(POINTSUP, "POINTSUP").sprite("pointsup").depth(-30).on(Ev::Create, [](Ctx& c) {
     c.self.alarm[kLifetimeAlarm] = 45;
-  }).alarm(kLifetimeAlarm, end_of_life);
+  }).alarm(kLifetimeAlarm, destroy_self);
   r.define(THOUSPOINTS, "THOUSPOINTS").sprite("thouspoints").depth(-30).on(Ev::Create, [](Ctx& c) {
     c.self.alarm[kLifetimeAlarm] = 45;
-  }).alarm(kLifetimeAlarm, end_of_life);
+  }).alarm(kLifetimeAlarm, destroy_self);
 }
 
 }  // namespace veldra::stage

@@ -143,7 +143,7 @@ void install_props(Assets& assets) {
   r.define(ROCCA, "ROCCA").sprite("rocca").collide(ROCCABREAKER, rock_breaks);
   // The weapons break the target; it has no motion of its own, so one they lift keeps rising until it
   // has left the scene, and then it goes.
-  r.define(STRAWTARGET, "STRAWTARGET").sprite("strawtarget").on(Ev::OutsideScene, leave_scene);
+  r.define(STRAWTARGET, "STRAWTARGET").sprite("strawtarget").on(Ev::OutsideScene, destroy_self);
 
   [&]<size_t... I>(std::index_sequence<I...>) {
     (r.define(kFirstDecor + static_cast<int>(I), kDecor[I].name).sprite(kDecor[I].sprite).on(Ev::Create, decor_create<I>), ...);

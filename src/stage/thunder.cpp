@@ -11,7 +11,6 @@ void end_thunder_flashes(World& w) {
 namespace {
 
 void flash_create(Ctx& c) { c.self.alarm[0] = 4; }
-void flash_over(Ctx& c) { c.w.destroy(c.self); }
 
 // One of the three flash images, rolled anew every frame (draw-only rolls).
 void flash_draw(Ctx& c) {
@@ -34,7 +33,7 @@ void flash_off_and_again(Ctx& c) {
 }  // namespace
 
 void install_thunder(Assets& assets) {
-  assets.types.define(THUNDERFLASH, "THUNDERFLASH").depth(-9100).on(Ev::Create, flash_create).alarm(0, flash_over).on(Ev::Draw, flash_draw);
+  assets.types.define(THUNDERFLASH, "THUNDERFLASH").depth(-9100).on(Ev::Create, flash_create).alarm(0, destroy_self).on(Ev::Draw, flash_draw);
   // Two quick flashes, then a longer one after a pause; the last moment
   // starts the cycle again.
   TimelineTable& t = assets.timelines;

@@ -10,7 +10,6 @@ namespace veldra::stage {
 
 namespace {
 
-void destroy_self(Ctx& c) { c.w.destroy(c.self); }
 
 // --- bat fence: discharges every 88 steps plus one animation ---
 void fence_arm(Ctx& c) { c.self.alarm[0] = 88; }
@@ -255,14 +254,14 @@ void install_traps(Assets& assets) {
       .sprite("acidbloodrippy")
       .on(Ev::Create, dripper_create)
       .on(Ev::AnimationEnd, dripper_drips)
-      .on(Ev::OutsideScene, leave_scene)
+      .on(Ev::OutsideScene, destroy_self)
       .collide(ACIDFLOOR, dripper_on_acid)
       .collide(PLAYERDUMMY, acid_touch<true>);
   r.define(ACIDDRIP, "ACIDDRIP")
       .sprite("aciddrip")
       .on(Ev::Create, drop_create)
       .alarm(0, drop_falls)
-      .on(Ev::OutsideScene, leave_scene)
+      .on(Ev::OutsideScene, destroy_self)
       .collide(MAINFLOORSOLID, drop_on_floor)
       .collide(MAINFLOOR, drop_on_floor)
       .collide(ACIDFLOOR, drop_on_acid)

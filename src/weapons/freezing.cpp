@@ -78,7 +78,6 @@ void frozen_enemy_shatters(Ctx& c) {
   c.w.sound.play("SHATTER");
   c.w.change(c.self, obj::ICEBREAKERTONONE, true);
 }
-void shattered_ends(Ctx& c) { c.w.destroy(c.self); }
 
 }  // namespace
 
@@ -108,7 +107,7 @@ void install_freezing(Assets& assets) {
   r.define(obj::ICEBREAKERTONONE, "ICEBREAKERTONONE")
       .sprite("icebreakertonone")
       .on(Ev::Step, thaw_step)
-      .on(Ev::AnimationEnd, shattered_ends)
+      .on(Ev::AnimationEnd, destroy_self)
       .collide(obj::MAINFLOORSOLID, thaw_lands_on_solid)
       .collide(obj::MAINFLOOR, lands_on_jump_through);
 }

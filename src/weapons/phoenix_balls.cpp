@@ -6,7 +6,6 @@ namespace {
 
 void ball_create(Ctx& c) { c.w.sound.play("LAZER"); }
 void ball_step(Ctx& c) { c.w.burst(BurstKind::Smoke, BurstSize::Medium, bgr(255, 255, 128), c.self.x, c.self.y, true); }
-void ball_gone(Ctx& c) { c.w.destroy(c.self); }
 
 }  // namespace
 
@@ -18,11 +17,11 @@ void install_phoenix_balls(Assets& assets) {
   ball.sprite("phoenixballR")
       .on(Ev::Create, ball_create)
       .on(Ev::Step, ball_step)
-      .on(outside_view_event(0), ball_gone)
-      .on(Ev::Boundary, ball_gone)
+      .on(outside_view_event(0), destroy_self)
+      .on(Ev::Boundary, destroy_self)
       // A ball can pass the edge between two steps without touching it, and a
       // scene may have no view 0: wholly outside the scene, it is gone as well.
-      .on(Ev::OutsideScene, ball_gone);
+      .on(Ev::OutsideScene, destroy_self);
   // The left twin has no handlers of its own: it behaves as the right one mirrored.
   assets.types.define(obj::WEAPONphoenixballL, "WEAPONphoenixballL")
       .parent(obj::WEAPONphoenixballR)

@@ -11,7 +11,6 @@ void vanishing_create(Ctx& c) {
   c.self.set_speed(0);
   c.w.score += kVanishingScore;
 }
-void vanishing_ends(Ctx& c) { c.w.destroy(c.self); }
 
 }  // namespace
 
@@ -20,7 +19,7 @@ void install_weapon_stand_ins(Assets& assets) {
   r.define(obj::DISAPPEARPROP, "DISAPPEARPROP")
       .sprite("disappearprop")
       .on(Ev::Create, vanishing_create)
-      .on(Ev::AnimationEnd, vanishing_ends);
+      .on(Ev::AnimationEnd, destroy_self);
   // Nothing throws the star yet; the telekinesis kind's lifts take every one away.
   TypeBuilder star = r.define(obj::WEAPONtelekinises, "WEAPONtelekinises");
   goes_out_of_play(star.parent(obj::WMTELEKINISES).sprite("weapontelekinises").on(Ev::Create, plays_disappears));
