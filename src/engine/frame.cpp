@@ -167,6 +167,7 @@ void World::advance_path(Instance& inst) {
   PathPoint at = def->at(p.position);
   inst.x = at.x + p.xoffset;
   inst.y = at.y + p.yoffset;
+  face_along(*def, p.position, p.speed, inst);
   if (ended) {
     if (p.end == PathEnd::Stop) p.path = -1;
     fire(inst, Ev::PathEnd);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "engine/instance.hpp"
 
 namespace veldra {
 
@@ -39,6 +42,36 @@ PathPoint PathDef::at(double t) const {
     want -= len;
   }
   return result;
+}
+
+bool PathDef::heading(double t, bool forward, double& degrees) const {
+  const double total = length();
+  if (total <= 0) return false;
+  const double want = std::clamp(t, 0.0, 1.0) * total;
+  // The segment ahead is the first with a length whose end lies beyond the
+  // point (forward) or at or beyond it (back); past the far end, the last.
+  const PathPoint* from = nullptr;
+  const PathPoint* to = nullptr;
+  double end = 0;
+  for (size_t i = 0; i < segment_count(*this); ++i) {
+    const auto &p = point(*this, i), &q = point(*this, i + 1);
+    const double len = std::hypot(q.x - p.x, q.y - p.y);
+    if (len <= 0) continue;
+    end += len;
+    from = &p;
+    to = &q;
+    if (forward ? want < end : want <= end) break;
+  }
+  if (!forward) std::swap(from, to);
+  Motion way;  // the motion's own angle rule: exact on the axes
+  way.set_components(to->x - from->x, to->y - from->y);
+  degrees = way.direction();
+  return true;
+}
+
+void face_along(const PathDef& def, double position, double speed, Motion& motion) {
+  double degrees;
+  if (def.heading(position, speed >= 0, degrees)) motion.set_direction(degrees);
 }
 
 int PathTable::add(PathDef def) {

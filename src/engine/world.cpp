@@ -259,6 +259,7 @@ void World::path_start(Instance& inst, std::string_view name, double speed, Path
     inst.path.xoffset = inst.x - p0.x;
     inst.path.yoffset = inst.y - p0.y;
   }
+  face_along(*def, inst.path.position, speed, inst);
 }
 
 void World::drop(Instance& inst) {
