@@ -70,10 +70,11 @@ inline constexpr std::array<int, 6> kChangingKinds = {obj::WM,          obj::WMB
                                                       obj::WMBLOODGORE, obj::WMICE,         obj::WMKINISESNBURN};
 
 // The solid kinds: the solid main floors (every other solid floor piece is
-// one of them), the barrels' floor, the shatter floor, the boss floor and
+// one of them), the barrels' floor, the shatter floor, the boss floors and
 // floor 143.
-inline constexpr std::array<int, 5> kSolidKinds = {obj::MAINFLOORSOLID, obj::BARRELFLOOR, obj::SHATTERFLOOR,
-                                                   obj::BOSSFLOOR, obj::FLOOR143};
+inline constexpr std::array<int, 8> kSolidKinds = {obj::MAINFLOORSOLID, obj::BARRELFLOOR, obj::SHATTERFLOOR,
+                                                   obj::BOSSFLOOR,      obj::FLOOR143,   obj::ICEMANFLOOR,
+                                                   obj::THRONEFLOOR,    obj::BEASTFLOOR};
 
 inline constexpr int kNoTint = -1;
 

@@ -1,8 +1,12 @@
 #include "app/subsystems.hpp"
+#include "world/loader_next_level.hpp"
 #include "world/unlock_items.hpp"
 
 namespace veldra {
 
-void install_world_map(Assets& assets) { install_unlock_items(assets); }
+void install_world_map(Assets& assets) {
+  install_unlock_items(assets);
+  install_loader_next_level(assets);
+}
 
 }  // namespace veldra

@@ -1,0 +1,42 @@
+#pragma once
+// Object numbers of the boss fights. Numbers fixed by the game's object order
+// are used as they stand; the rest come from the bosses' block 24000-24999
+// (24000-24049: the fight pattern, the death controllers and the Dark Ogre;
+// 24050-24099: the Rider horde and the Dungeon Beast).
+
+namespace veldra::obj {
+
+// --- the fight pattern, the death controllers and every boss object ---
+inline constexpr int CREEPERDEAD = 294;
+inline constexpr int DUNGEONBOSS = 295;
+inline constexpr int GREENFIREBALL = 296;
+inline constexpr int MANOBLUEBOSS = 311;
+
+inline constexpr int BOSSDEADQUEU = 24000;
+inline constexpr int RANDOMGROWL = 24001;
+inline constexpr int MANBLUEFIREDEADQUEU = 24002;
+inline constexpr int BLINDICEMANDEADQUEU = 24003;
+
+inline constexpr int OGRETITAN = 24010;
+inline constexpr int HORDEBOSS = 24011;
+inline constexpr int FROSTKING = 24012;
+inline constexpr int BLINDICEMAN = 24013;
+inline constexpr int ANCIENTEMPEROR = 24014;
+inline constexpr int SERPENTDARKWATERS = 24015;
+inline constexpr int WINDGODBOSS = 24016;
+inline constexpr int DEO = 24017;
+inline constexpr int SEABEAST = 24018;
+inline constexpr int BIGCREEPERONE = 24019;
+inline constexpr int BIGCREEPERTWO = 24020;
+inline constexpr int BIGCREEPERTHREE = 24021;
+inline constexpr int BIGCREEPERFOUR = 24022;
+inline constexpr int BIGCREEPERFIVE = 24023;
+inline constexpr int CADABARBOSS = 24024;
+inline constexpr int KAH = 24025;
+inline constexpr int CHIEFMOLE = 24026;
+
+// --- the Rider horde and the Dungeon Beast (24050-24099) ---
+
+}  // namespace veldra::obj
+
+// The boss floors are the stage's (stage/floor_objects.hpp).
