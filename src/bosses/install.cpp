@@ -1,10 +1,14 @@
 #include "app/subsystems.hpp"
 #include "bosses/boss_deaths.hpp"
+#include "bosses/dungeon_beast.hpp"
+#include "bosses/rider_horde.hpp"
 
 namespace veldra {
 
 void install_bosses(Assets& assets) {
   boss::install_boss_deaths(assets);
+  boss::install_rider_horde(assets);
+  boss::install_dungeon_beast(assets);
 }
 
 }  // namespace veldra
