@@ -43,7 +43,7 @@ enum class Contact : uint8_t {
 enum class Growl : uint8_t { Always, NotOnWeaponDeath, Never };
 
 // What the death step does with the boss itself.
-enum class DeathEnd : uint8_t { Destroyed, InactiveOnWeaponDeath };
+enum class DeathEnd : uint8_t { Removed, InactiveOnWeaponDeath };
 
 enum class Markers : uint8_t { None, Set, Reverse };
 

@@ -33,7 +33,7 @@ inline constexpr BossRow kOgre{
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 2, .weapon_restores = 1,
     .hit_sound = "ZOMBIEONE", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
     .contact = Standard, .contact_alarm = 2, .contact_restores = true,
-    .rewards = {&S::toforestone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = DeathEnd::Destroyed,
+    .rewards = {&S::toforestone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = Set, .marker_speed = 6, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = kNoFloors, .floor_follow = true};
 
@@ -43,7 +43,7 @@ inline constexpr BossRow kHorde{
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
     .contact = Standard, .contact_alarm = 2, .contact_restores = true,
-    .rewards = {&S::todarkwatersone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = DeathEnd::Destroyed,
+    .rewards = {&S::todarkwatersone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = Reverse, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = on(obj::MAINFLOORSOLID), .floor_follow = true};
 
@@ -53,7 +53,7 @@ inline constexpr BossRow kDungeonBeast{
     .kinds_handled = without(without(kAllKinds, 819), 821), .inverted = true, .weapon_alarm = 1, .weapon_restores = 0,
     .hit_sound = "ZOMBIEONE", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
     .contact = Standard, .contact_alarm = 2, .contact_restores = true,
-    .rewards = {&S::todungeonthree, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = DeathEnd::Destroyed,
+    .rewards = {&S::todungeonthree, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = Set, .marker_speed = 12, .marker_sprite_right = "deathR", .marker_sprite_left = "deathL",
     .landing_floors = on(obj::MAINFLOORSOLID, obj::BEASTFLOOR), .floor_follow = true};
 
@@ -64,7 +64,7 @@ inline constexpr BossRow kManOfBlueFire{
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 2, .weapon_restores = 1,
     .hit_sound = "ROBOBIG", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
     .contact = Standard, .contact_alarm = 2, .contact_restores = true,
-    .rewards = {&S::togodsone, nullptr}, .controller = obj::MANBLUEFIREDEADQUEU, .growl = Always, .death_end = DeathEnd::Destroyed,
+    .rewards = {&S::togodsone, nullptr}, .controller = obj::MANBLUEFIREDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = Reverse, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = on(obj::BOSSFLOOR), .floor_follow = true};
 
@@ -75,7 +75,7 @@ inline constexpr BossRow kFrostKing{
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
     .contact = Standard, .contact_alarm = 2, .contact_restores = true,
-    .rewards = {&S::tofieryone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = DeathEnd::Destroyed,
+    .rewards = {&S::tofieryone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = Set, .marker_speed = 12, .marker_sprite_right = "kingfrostR", .marker_sprite_left = "kingfrostL",
     .landing_floors = on(obj::MAINFLOORSOLID, obj::SHATTERFLOOR), .floor_follow = true};
 
@@ -86,7 +86,7 @@ inline constexpr BossRow kBlindIceMan{
     .kinds_handled = kAllKinds, .inverted = true, .weapon_alarm = 0, .weapon_restores = 0,
     .hit_sound = "BLAHDEATH", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
     .contact = Standard, .contact_alarm = 2, .contact_restores = true,
-    .rewards = {&S::toemeraldone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = DeathEnd::Destroyed,
+    .rewards = {&S::toemeraldone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = Set, .marker_speed = 6, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = on(obj::ICEMANFLOOR), .floor_follow = false};
 
@@ -108,7 +108,7 @@ inline constexpr BossRow kDarkwaterSerpent{
     .kinds_handled = kAllKinds, .inverted = true, .weapon_alarm = 0, .weapon_restores = 0,
     .hit_sound = nullptr, .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
     .contact = SideHurtOnly, .contact_alarm = 2, .contact_restores = false,
-    .rewards = {&S::tocoldmoonone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = DeathEnd::Destroyed,
+    .rewards = {&S::tocoldmoonone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = Reverse, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = on(obj::MAINFLOORSOLID, obj::SHATTERFLOOR), .floor_follow = true};
 
@@ -128,7 +128,7 @@ inline constexpr BossRow kSeaKing{
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "EVILLAUGH", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
     .contact = Standard, .contact_alarm = 3, .contact_restores = true,
-    .rewards = {&S::toriverone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = NotOnWeaponDeath, .death_end = DeathEnd::Destroyed,
+    .rewards = {&S::toriverone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = NotOnWeaponDeath, .death_end = Removed,
     .markers = Set, .marker_speed = 14, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = kNoFloors, .floor_follow = true};
 
@@ -138,7 +138,7 @@ inline constexpr BossRow kSeaBeast{
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
     .contact = AsWeapon, .contact_alarm = 0, .contact_restores = true,
-    .rewards = {nullptr, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = DeathEnd::Destroyed,
+    .rewards = {nullptr, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = None, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = kNoFloors, .floor_follow = false};
 
@@ -151,7 +151,7 @@ constexpr BossRow creeper(int number, const char* name, Global counter, const ch
       .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
       .hit_sound = sound, .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
       .contact = Standard, .contact_alarm = 0, .contact_restores = true,
-      .rewards = {nullptr, nullptr}, .controller = 0, .growl = Always, .death_end = DeathEnd::Destroyed,
+      .rewards = {nullptr, nullptr}, .controller = 0, .growl = Always, .death_end = Removed,
       .markers = None, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
       .landing_floors = on(obj::BOSSFLOOR), .floor_follow = false};
 }
@@ -173,7 +173,7 @@ inline constexpr BossRow kKah{
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = false, .kills_below_zero = true,
     .contact = Own, .contact_alarm = kNoAlarm, .contact_restores = false,
-    .rewards = {&S::tofieryone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = DeathEnd::Destroyed,
+    .rewards = {&S::tofieryone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = None, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = kNoFloors, .floor_follow = false};
 
@@ -185,7 +185,7 @@ inline constexpr BossRow kChiefMole{
     .kinds_handled = 0, .inverted = false, .weapon_alarm = kNoAlarm, .weapon_restores = 1,
     .hit_sound = nullptr, .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = false, .kills_below_zero = false,
     .contact = SideHurtOnly, .contact_alarm = 2, .contact_restores = true,
-    .rewards = {&S::tocoldmoongrassone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Never, .death_end = DeathEnd::Destroyed,
+    .rewards = {&S::tocoldmoongrassone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Never, .death_end = Removed,
     .markers = None, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = kNoFloors, .floor_follow = false};
 
