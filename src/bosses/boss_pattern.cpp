@@ -16,12 +16,13 @@ namespace veldra::boss {
 namespace {
 
 struct Entry {
+  const Registry* types;
   const BossRow* row;
   BossHooks hooks;
 };
 
 // Handlers are plain functions: they find their boss's row and hooks here,
-// by the number the boss was registered under.
+// by the registry and the number the boss was registered under.
 std::vector<Entry>& entries() {
   static std::vector<Entry> list;
   return list;
@@ -31,7 +32,7 @@ const Entry* entry_of(const World& w, int type) {
   if (type < 0 || !w.types().has(type)) return nullptr;
   for (int t : w.types()[type].ancestors)
     for (const Entry& e : entries())
-      if (e.row->number == t) return &e;
+      if (e.types == &w.types() && e.row->number == t) return &e;
   return nullptr;
 }
 
@@ -264,11 +265,12 @@ void start_rider_paths(World& w) {
 
 TypeBuilder register_boss(Assets& assets, const BossRow& row, const BossHooks& hooks) {
   auto& list = entries();
-  auto same = std::ranges::find_if(list, [&](const Entry& e) { return e.row->number == row.number; });
+  const Entry entry{&assets.types, &row, hooks};
+  auto same = std::ranges::find_if(list, [&](const Entry& e) { return e.types == entry.types && e.row->number == row.number; });
   if (same != list.end())
-    *same = Entry{&row, hooks};
+    *same = entry;
   else
-    list.push_back(Entry{&row, hooks});
+    list.push_back(entry);
 
   TypeBuilder t = assets.types.define(row.number, row.name);
   if (row.sprite) t.sprite(row.sprite);
