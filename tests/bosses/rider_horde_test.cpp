@@ -285,6 +285,9 @@ TEST(RiderHorde, RidersRidePathZeroFromWhereTheyStandAndFaceTheWayTheyRide) {
   hw.h.run(60);  // 480 px out, then turned about
   EXPECT_EQ(a.x, 572);
   EXPECT_EQ(a.direction(), 180);
+  // Ridden off the end of its floor, it does not fall: the floor-follow step
+  // runs, but on a path its gravity moves nothing and its standing is undone.
+  EXPECT_EQ(a.y, 100);
   hw.h.run(1);
   EXPECT_EQ(w.sprites()[a.sprite].name, "HordeWalkL");
 }
