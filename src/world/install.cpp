@@ -1,12 +1,14 @@
 #include "app/subsystems.hpp"
 #include "world/loader_next_level.hpp"
 #include "world/unlock_items.hpp"
+#include "world/world_map_standin.hpp"
 
 namespace veldra {
 
 void install_world_map(Assets& assets) {
   install_unlock_items(assets);
   install_loader_next_level(assets);
+  install_world_map_standin(assets);
 }
 
 }  // namespace veldra

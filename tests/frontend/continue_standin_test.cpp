@@ -12,6 +12,7 @@
 
 #include "frontend/continue_standin.hpp"
 #include "frontend/objects.hpp"
+#include "support/held_input.hpp"
 #include "support/test_world.hpp"
 
 namespace veldra {
@@ -30,21 +31,10 @@ struct ContinueWorld : test::TestWorld {
     scene.instances = {test::placed("CONTINUESTANDIN", 0, 0)};
     start(scene);
   }
-  // One step with the given controls; the edges come from the step before, as in a run.
-  void step(const std::function<void(Input&)>& hold = {}) {
-    Input next;
-    next.pad[0].connected = true;
-    if (hold) hold(next);
-    next.derive_edges(w().input);
-    w().input = next;
-    w().step();
-  }
+  void step(const test::Hold& hold = {}) { test::step_holding(w(), hold); }
 };
 
-struct ButtonCase {
-  const char* what;
-  std::function<void(Input&)> hold;
-};
+using test::ButtonCase;
 
 TEST(FrontendContinueStandIn, AnyButtonGoesOnToPresentsOnceTheHeldOnesAreLetGo) {
   const ButtonCase cases[] = {

@@ -1,0 +1,13 @@
+#pragma once
+// The world map's stand-in until the map itself is built: the scene
+// LANDSOFVELDRA holds it. It shows the map's name, and any button goes on to
+// PRESENTS, so a won boss fight never ends on a black screen with no way on.
+#include "engine/world.hpp"
+
+namespace veldra {
+
+inline constexpr const char* kWorldMapTitle = "THE LANDS OF VELDRA";
+
+void install_world_map_standin(Assets& assets);
+
+}  // namespace veldra

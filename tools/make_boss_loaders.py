@@ -1,0 +1,24 @@
+#!/usr/bin/env python3
+"""Writes the three boss loader scenes of the first lands: OGREBOSSLOADER,
+HORDEBOSSLOADER and DUNGEONBOSSLOADER.
+
+A loader is one screen with its land's backdrop and LOADERNEXTLEV, which
+goes on to the next scene in the scene order, the land's boss scene, 300
+steps after the loader starts. The title cards that will name each boss
+are not placed yet.
+"""
+
+from scene_writer import Scene
+
+LOADERS = [
+    # scene, backdrop, background colour
+    ("OGREBOSSLOADER", "WARHAMMERBACK", "#1a1428"),
+    ("HORDEBOSSLOADER", "DARKBACK", "#0c0a14"),
+    ("DUNGEONBOSSLOADER", "COURTYARDBACK", "#140c0c"),
+]
+
+for name, backdrop, colour in LOADERS:
+    scene = Scene(640, 480)
+    scene.put(backdrop, 0, 0, 32, 32)
+    scene.put("LOADERNEXTLEV", 32, 0, 16, 16)
+    scene.write(name, colour, [{"name": "background_color", "type": "color", "value": "#ff" + colour[1:]}])

@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/WARHAMMERBOSS.tmj, the Dark Ogre's boss scene.
+
+One arena, a screen and a half wide, walled at both ends, on a solid castle
+yard (ground top 416). The Ogre walks on the MAINFLOOR laid over the yard,
+between a right-turn marker at the left end of its walk and a left-turn
+marker at the right end. It stands only on MAINFLOOR (it has no
+landing rule of its own): the floor reaches well past both markers, further
+than a step of its fastest charge beyond the point where a marker turns it,
+so its foot point never leaves the floor and it can always be beaten.
+
+The warrior starts at the left wall, outside the Ogre's walk. There the Ogre
+turns back at the marker before it can touch the warrior, and every charge
+ends at a marker too: the left charge (the warrior 300 px behind a right
+walker) turns it about, the right charge (ahead, in the rest after a charge)
+runs it into the far marker. Nothing in the Warhammer land makes blue
+fireballs, so the Ogre's steering sequence has none to steer here.
+"""
+
+from scene_writer import Scene, sprite_sizes, view_props
+
+WIDTH, HEIGHT = 960, 480
+GROUND = 416
+LEFT_MARK, RIGHT_MARK = 300, 820   # x of the right-turn and left-turn markers
+OGRE_X = 640                       # the Ogre's centre at the start
+
+scene = Scene(WIDTH, HEIGHT)
+put, solid = scene.put, scene.solid
+
+put("WARHAMMERBACK", 0, 0, 32, 32)
+put("BOSSMUS", 32, 0, 32, 32)
+
+solid(0, 0, 16, GROUND)
+solid(WIDTH - 16, 0, 16, GROUND)
+solid(0, GROUND, WIDTH, HEIGHT - GROUND)
+
+# The Ogre's floor runs from wall to wall: at least 150 px beyond either
+# marker, where the Ogre's foot point (the middle of its 48 px box) turns
+# back at the latest, a charge of 14 px a step included.
+put("MAINFLOOR", 16, GROUND, WIDTH - 32, 16)
+scene.marker("TURNRIGHTMARK", LEFT_MARK, GROUND, 160)
+scene.marker("TURNLEFTMARK", RIGHT_MARK, GROUND, 160)
+
+(w, h), (ox, oy) = sprite_sizes("bosses_warhammer.json")["titanL"]
+put("OGRETITAN", OGRE_X - w // 2, GROUND + 2 - h, w, h)
+
+put("PLAYERDUMMY", 100 - 20, GROUND - 64, 40, 64)
+# The lives controller comes after the body it watches.
+put("HEALTHANDALL", 64, 0, 16, 16)
+
+props = view_props("PLAYERDUMMY", hborder=280) + [
+    {"name": "background_color", "type": "color", "value": "#ff1a1428"},
+]
+scene.write("WARHAMMERBOSS", "#1a1428", props)
