@@ -33,6 +33,8 @@ put("BOSSMUS", 32, 0, 32, 32)
 LAIR = (620, 780)
 solid(0, GROUND, LAIR[0], HEIGHT - GROUND)
 put("BEASTFLOOR", LAIR[0], GROUND, LAIR[1] - LAIR[0], HEIGHT - GROUND)
+# The lair's stone glows with the brimstone under it.
+scene.objects[-1]["properties"] = [{"name": "blend", "type": "color", "value": "#ffe0905a"}]
 solid(LAIR[1], GROUND, WIDTH - LAIR[1], HEIGHT - GROUND)
 solid(0, 0, 16, GROUND)
 solid(WIDTH - 16, 0, 16, GROUND)

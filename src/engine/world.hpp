@@ -131,6 +131,8 @@ class World {
   void set_sprite(Instance& inst, std::string_view name);
   void set_sprite(Instance& inst, SpriteId s);
   void timeline_start(Instance& inst, std::string_view name, bool loop, double position = 0);
+  // While on the path, the path alone places the instance and gives it its
+  // heading as direction (the rule in path.hpp).
   void path_start(Instance& inst, std::string_view name, double speed, PathEnd end, bool absolute);
   void burst(BurstKind kind, BurstSize size, int color, double x, double y, bool above) {
     particles.burst(kind, size, color, x, y, above, draw_rng.range(0, 1 << 30));
