@@ -306,6 +306,7 @@ TEST(RiderHorde, AMarkerReversesOnlyTheRidersOwnSpeed) {
   EXPECT_EQ(r.hspeed(), -14);
   hw.h.run(1);
   EXPECT_EQ(r.x, 116) << "the path alone moves it";
+  EXPECT_EQ(r.hspeed(), -14) << "reversed again in every step of the touch";
 }
 
 }  // namespace
