@@ -9,6 +9,14 @@ landing rule of its own): the floor reaches well past both markers, further
 than a step of its fastest charge beyond the point where a marker turns it,
 so its foot point never leaves the floor and it can always be beaten.
 
+The markers are bands 150 px wide, not posts: a warrior 300 px behind the
+Ogre as it turns right at the left end makes it charge left again in every
+step (the charge adds 14 to the left, the marker sets 6 to the right), and it
+gains 8 px a step for as long as the warrior stays in its band. Past a post
+it would walk on left, through the wall and off its floor; the band holds it
+however far that goes. The left-turn marker is as wide, though a right
+charge ends at its first touch.
+
 The warrior starts at the left wall, outside the Ogre's walk. There the Ogre
 turns back at the marker before it can touch the warrior, and every charge
 ends at a marker too: the left charge (the warrior 300 px behind a right
@@ -21,7 +29,8 @@ from scene_writer import Scene, sprite_sizes, view_props
 
 WIDTH, HEIGHT = 960, 480
 GROUND = 416
-LEFT_MARK, RIGHT_MARK = 300, 820   # x of the right-turn and left-turn markers
+LEFT_MARK, RIGHT_MARK = 300, 820   # where the Ogre's walk turns at each end
+MARK_WIDTH = 150
 OGRE_X = 640                       # the Ogre's centre at the start
 
 scene = Scene(WIDTH, HEIGHT)
@@ -38,8 +47,8 @@ solid(0, GROUND, WIDTH, HEIGHT - GROUND)
 # marker, where the Ogre's foot point (the middle of its 48 px box) turns
 # back at the latest, a charge of 14 px a step included.
 put("MAINFLOOR", 16, GROUND, WIDTH - 32, 16)
-scene.marker("TURNRIGHTMARK", LEFT_MARK, GROUND, 160)
-scene.marker("TURNLEFTMARK", RIGHT_MARK, GROUND, 160)
+put("TURNRIGHTMARK", LEFT_MARK - MARK_WIDTH, GROUND - 160, MARK_WIDTH, 160)
+put("TURNLEFTMARK", RIGHT_MARK, GROUND - 160, MARK_WIDTH, 160)
 
 (w, h), (ox, oy) = sprite_sizes("bosses_warhammer.json")["titanL"]
 put("OGRETITAN", OGRE_X - w // 2, GROUND + 2 - h, w, h)

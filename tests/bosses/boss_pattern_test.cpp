@@ -3,6 +3,10 @@
 // `hitme`, and event; then the edges the table cannot show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "boss_harness.hpp"
 #include "bosses/boss_deaths.hpp"
 #include "bosses/boss_rows.hpp"
@@ -221,6 +225,146 @@ TEST(PatternEdges, ARowWithoutAWeaponGrowlStaysQuietOnAWeaponDeathOnly) {
     EXPECT_EQ(w.g.toriverone, 1);
   }
 }
+
+// --- walking: the marker rules and the landings ---
+
+struct MarkerCase {
+  const char* what;
+  const BossRow* row;
+  int marker;
+  double direction, speed;
+  double after_direction, after_speed;
+  const char* sprite;  // the sprite after the touch
+};
+
+class PatternMarkers : public ::testing::TestWithParam<MarkerCase> {};
+
+// Every step of the touch: the set form sets its speed (and facing sprite)
+// outright, the reverse form turns the horizontal speed about, at either
+// marker; a row without markers walks on.
+TEST_P(PatternMarkers, TheRowsMarkerRuleActsOnEveryStepOfTheTouch) {
+  const MarkerCase& k = GetParam();
+  BossHarness h(*k.row);
+  for (const char* s : {"deathR", "deathL"}) h.tw.sprite(s, 64, 64);
+  World& w = h.start();
+  Instance& b = h.boss(*k.row, 5, 1);
+  b.set_motion(k.direction, k.speed);
+  w.create(k.marker, b.x + 30, b.y);
+  h.run(1);
+  EXPECT_NEAR(b.speed(), k.after_speed, 1e-9);
+  EXPECT_NEAR(b.direction(), k.after_direction, 1e-9);
+  EXPECT_EQ(w.sprites()[b.sprite].name, k.sprite);
+}
+
+const BossRow& kHorde = boss::rows::kHorde;
+const BossRow& kWind = boss::rows::kWindGod;
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PatternMarkers,
+    ::testing::Values(MarkerCase{"set, the model at 6", &kModel, obj::TURNRIGHTMARK, 180, 8, 0, 6, "harnessboss"},
+                      MarkerCase{"set, with the facing sprite", &kInverted, obj::TURNLEFTMARK, 0, 14, 180, 12, "deathL"},
+                      MarkerCase{"set right, with the facing sprite", &kInverted, obj::TURNRIGHTMARK, 180, 12, 0, 12, "deathR"},
+                      MarkerCase{"reverse at a right marker", &kHorde, obj::TURNRIGHTMARK, 180, 8, 0, 8, "harnessboss"},
+                      MarkerCase{"reverse at a left marker too", &kHorde, obj::TURNLEFTMARK, 180, 8, 0, 8, "harnessboss"},
+                      MarkerCase{"no marker rule", &kWind, obj::TURNLEFTMARK, 0, 5, 0, 5, "harnessboss"}));
+
+// Falling onto a floor kind of its row, the boss drops to contact and stops.
+TEST(PatternLanding, ABossFallingOntoItsFloorKindsDropsToContactAndStops) {
+  for (int floor : {obj::MAINFLOORSOLID, obj::BEASTFLOOR}) {
+    BossHarness h(kInverted);
+    h.tw.type(obj::MAINFLOORSOLID, "MAINFLOORSOLID").sprite("harnessfloor").solid();
+    h.tw.type(obj::BEASTFLOOR, "BEASTFLOOR").sprite("harnessfloor").solid();
+    World& w = h.start();
+    w.create(floor, 300, 470);
+    Instance& b = *w.create(kInverted.number, 400, 400);  // its bottom at 464, 6 px above the floor
+    b.set_motion(270, 9);
+    h.run(1);
+    EXPECT_EQ(b.vspeed(), 0) << floor;
+    EXPECT_NEAR(w.box_of(b).bottom, 470, 1) << floor << ": in contact with the floor's top";
+  }
+}
+
+// --- the hooks ---
+
+int hook_calls = 0;
+double hitme_seen = -1;
+void count_call(Ctx&) { ++hook_calls; }
+void see_hitme(Ctx& c) { hitme_seen = boss::hitme(c.self); }
+void gods_reward(Ctx& c, boss::Blow) { c.g.togodsone = 1; }
+
+TEST(PatternHooks, ADeathHookSetsTheRewardsInPlaceOfTheRowsAndTheRestOfTheDeathStays) {
+  boss::BossHooks hooks;
+  hooks.death = gods_reward;
+  BossHarness h(kModel, hooks);
+  World& w = h.start();
+  Instance& b = h.boss(kModel, 0, 1);
+  h.weapon(811, b);
+  h.run(1);
+  EXPECT_EQ(w.g.togodsone, 1);
+  EXPECT_EQ(w.g.toforestone, 0);
+  EXPECT_EQ(w.count(obj::BOSSDEADQUEU), 0);
+  EXPECT_EQ(w.count(stage::BODYXLPARTS), 1);
+  EXPECT_EQ(w.count(obj::RANDOMGROWL), 1);
+}
+
+TEST(PatternHooks, AnAlarmHookOnARestoreAlarmRunsAfterTheRestore) {
+  boss::BossHooks hooks;
+  hooks.alarms[2] = see_hitme;
+  BossHarness h(kModel, hooks);
+  h.start();
+  Instance& b = h.boss(kModel, 5, 0);
+  b.alarm[2] = 1;
+  hitme_seen = -1;
+  h.run(1);
+  EXPECT_EQ(hitme_seen, 1);
+}
+
+TEST(PatternHooks, AnOwnContactRunsTheContactHookAlone) {
+  boss::BossHooks hooks;
+  hooks.contact = count_call;
+  const BossRow& kah = boss::rows::kKah;
+  BossHarness h(kah, hooks);
+  World& w = h.start();
+  Instance& b = h.boss(kah, 0, 1);
+  h.stomper(b);
+  hook_calls = 0;
+  h.run(1);
+  EXPECT_GE(hook_calls, 1);
+  EXPECT_NE(w.find(b.id), nullptr) << "no death at 0 by the touch";
+  EXPECT_EQ(w.g.kahkill, 0);
+}
+
+// --- a random start of a looping sequence ---
+
+struct RandomStartCase {
+  const char* what;
+  std::vector<double> times;
+  int latest;
+};
+
+class PatternRandomStart : public ::testing::TestWithParam<RandomStartCase> {};
+
+TEST_P(PatternRandomStart, LandsAtOrBeforeTheLastMoment) {
+  const RandomStartCase& k = GetParam();
+  test::TestWorld tw;
+  tw.type(1, "RUNNER");
+  tw.assets.timelines.define(40, "SEQUENCE");
+  for (double t : k.times) tw.assets.timelines.add_moment(40, t, count_call);
+  World& w = tw.start();
+  Instance& runner = *w.create(1, 0, 0);
+  bool reached_latest = false;
+  for (int n = 0; n < 400; ++n) {
+    boss::start_at_random_moment(w, runner, "SEQUENCE", k.latest);
+    EXPECT_TRUE(runner.timeline.running && runner.timeline.loop);
+    EXPECT_LE(runner.timeline.position, k.times.back());
+    EXPECT_EQ(runner.timeline.position, std::floor(runner.timeline.position));
+    reached_latest = reached_latest || runner.timeline.position == std::min<double>(k.latest, k.times.back());
+  }
+  EXPECT_TRUE(reached_latest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PatternRandomStart,
+                         ::testing::Values(RandomStartCase{"the draw reaches past the last moment", {0, 30, 60, 90}, 180},
+                                           RandomStartCase{"the last moment lies past every draw", {0, 50, 100, 150, 200}, 180}));
 
 // --- the growl and the death controller ---
 
