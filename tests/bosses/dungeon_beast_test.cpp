@@ -96,23 +96,28 @@ TEST(DungeonBeast, WeaponsAndTheBodyTakeTurnsInHurtingIt) {
   EXPECT_EQ(boss::hitme(b), 1) << "B stays until the next stomp or hurt";
 }
 
-// The pending alarm 1 of a weapon hit turns it to A, even after a stomp has
-// started alarm 2.
-TEST(DungeonBeast, AnAlarmOneStillPendingTurnsItToPhaseA) {
+// After a stomp, a weapon hit in the 12 steps of phase A leaves an alarm 1
+// pending; alarm 2 turns the beast to B, and that alarm 1 then turns it to A.
+TEST(DungeonBeast, AnAlarmOneStillPendingTurnsItBackToPhaseA) {
   BeastWorld bw;
   World& w = bw.start();
-  Instance& b = bw.beast(15, 0);
+  Instance& b = bw.beast(15, 1);
+  const int stomper = bw.h.stomper(b).id;
+  bw.h.run(1);  // frame 1: the stomp counts, phase A, alarm 2 armed
+  ASSERT_EQ(w.g.dungeonbosskill, 14);
+  ASSERT_EQ(boss::hitme(b), 0);
+  w.destroy(*w.find(stomper));
+  bw.h.run(3);
   bw.h.weapon(811, b);
-  bw.h.run(1);
+  bw.h.run(1);  // frame 5: the weapon counts, phase B, alarm 1 armed
+  ASSERT_EQ(w.g.dungeonbosskill, 13);
   ASSERT_EQ(boss::hitme(b), 1);
-  bw.h.run(4);
-  boss::set_hitme(b, 1);
-  b.alarm[2] = 3;  // a stomp's restore, running out first
+  bw.h.run(8);  // frame 13: alarm 2 keeps it in B
+  EXPECT_EQ(boss::hitme(b), 1);
   bw.h.run(3);
   EXPECT_EQ(boss::hitme(b), 1);
-  bw.h.run(boss::kRestoreSteps - 7);
-  EXPECT_EQ(boss::hitme(b), 0) << "alarm 1, twelve steps after the weapon hit";
-  (void)w;
+  bw.h.run(1);  // frame 17: alarm 1
+  EXPECT_EQ(boss::hitme(b), 0);
 }
 
 struct Pass {
