@@ -2,6 +2,7 @@
 
 #include "stage/objects.hpp"
 #include "stage/quakes.hpp"
+#include "weapons/kind_assignment.hpp"
 
 namespace veldra {
 
@@ -53,7 +54,7 @@ namespace {
 
 // A phoenix flies off at 20 px a step and has no end of its own.
 constexpr PowerShotRow phoenix(int number, const char* name, const char* sprite, double direction) {
-  return {number, name, sprite, direction, kPowerShotSpeed, false, nullptr, 0, false, true, kPhoenixShotKind};
+  return {number, name, sprite, direction, kPowerShotSpeed, false, nullptr, 0, false, true};
 }
 
 }  // namespace
@@ -62,9 +63,8 @@ constexpr PowerShotRow phoenix(int number, const char* name, const char* sprite,
 // whole; it and the risers and the other phoenixes, which have no end of their
 // own, go once wholly outside the scene.
 const std::array<PowerShotRow, 11> kPowerShots = {{
-    {obj::SUPERWEAPONbeam, "SUPERWEAPONbeam", "superweaponbeam", 0, 0, true, nullptr, 0, true, false, kNoType},
-    {obj::WEAPONphoenixlg, "WEAPONphoenixlg", "weaponphoenixlg", 0, 0, true, "EMBERS", kGreatPhoenixLife, false, false,
-     kNoType},
+    {obj::SUPERWEAPONbeam, "SUPERWEAPONbeam", "superweaponbeam", 0, 0, true, nullptr, 0, true, false},
+    {obj::WEAPONphoenixlg, "WEAPONphoenixlg", "weaponphoenixlg", 0, 0, true, "EMBERS", kGreatPhoenixLife, false, false},
     phoenix(obj::WEAPONPhoenixup, "WEAPONPhoenixup", "weaponphoenixup", 90),
     phoenix(obj::SUPERPOWERphoenixUP, "SUPERPOWERphoenixUP", "superpowerphoenixUP", 90),
     phoenix(obj::SUPERPOWERphoenixDW, "SUPERPOWERphoenixDW", "superpowerphoenixDW", 270),
@@ -170,7 +170,7 @@ void install_phoenix_powers(Assets& assets) {
     r.define(p.number, p.name).visible(false).on(Ev::Create, power_create).alarm(0, power_alarm);
   for (const PowerShotRow& s : kPowerShots) {
     TypeBuilder b = r.define(s.number, s.name).sprite(s.sprite).on(Ev::Create, shot_create);
-    if (s.kind != kNoType && r.defined(s.kind)) b.parent(s.kind);
+    if (const int kind = assigned_kind(s.number); kind != kNoType && r.defined(kind)) b.parent(kind);
     if (s.life > 0) b.alarm(0, destroy_self);
     if (s.ends_with_animation) b.on(Ev::AnimationEnd, destroy_self);
     if (s.ends_outside) b.on(Ev::OutsideScene, destroy_self);

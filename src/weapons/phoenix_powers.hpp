@@ -55,17 +55,16 @@ struct PowerShotRow {
   int life;             // alarm 0 in steps, 0 for none
   bool ends_with_animation;
   bool ends_outside;    // no end of its own: gone once wholly outside the scene
-  int kind;             // the weapon kind it hits as, or kNoType
 };
 
 extern const std::array<PowerShotRow, 11> kPowerShots;
 
 inline constexpr int kPowerSteps = 60;
 inline constexpr double kPowerShotSpeed = 20;
-// The phoenixes hit as fire that flies on. The beams and the great phoenix
-// reach far from their own position, where no explosion a weapon kind sets off
-// at them would reach what they touch: they hit nothing.
-inline constexpr int kPhoenixShotKind = obj::WMFIRENODELETE;
+// The phoenixes hit through the kind their row of the kind table gives. The
+// beams and the great phoenix have no row and hit nothing: they reach far from
+// their own position, where no explosion a weapon kind sets off at them would
+// reach what they touch.
 
 void install_phoenix_powers(Assets& assets);
 
