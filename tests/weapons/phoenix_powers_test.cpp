@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/shipped_kit.hpp"
 #include "powers_fixture.hpp"
 #include "stage/objects.hpp"
 
@@ -205,6 +206,23 @@ TEST(PhoenixPowers, TheBeamsAndTheGreatPhoenixAreLightYellow) {
   for (int type : {obj::SUPERWEAPONbeam, obj::WEAPONphoenixlg}) {
     EXPECT_EQ(w.first(type)->image_blend, bgr(255, 255, 128));
     EXPECT_EQ(w.first(type)->image_alpha, 0.6);
+  }
+}
+
+// Every sprite the powers, shots, thunders and triggers show has a recipe;
+// the left-flying phoenixes are their right twins mirrored.
+TEST(PhoenixPowers, TheirArtIsInTheKit) {
+  const SpriteKit& kit = test::shipped_kit();
+  for (const PowerShotRow& s : kPowerShots) EXPECT_TRUE(kit.has(s.sprite)) << s.sprite;
+  for (const char* name : {"phoenixthunder", "powertrigger"}) EXPECT_TRUE(kit.has(name)) << name;
+  for (auto [left, right] : {std::pair{"superpowerphoenixL", "superpowerphoenixR"},
+                             {"superpowerphoenixLUP", "superpowerphoenixRUP"},
+                             {"superpowerphoenixLDW", "superpowerphoenixRDW"}}) {
+    const SpriteImage* l = kit.image(left);
+    const SpriteImage* r = kit.image(right);
+    ASSERT_TRUE(l && r) << left;
+    for (int y = 0; y < r->height; ++y)
+      for (int x = 0; x < r->width; ++x) ASSERT_EQ(*r->pixel(0, x, y), *l->pixel(0, r->width - 1 - x, y)) << left;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "../support/shipped_assets.hpp"
 #include "powers_fixture.hpp"
 #include "stage/objects.hpp"
 
@@ -235,6 +236,68 @@ TEST(PhoenixThunder, PartnersNotDefinedWaitAndBindWhenTheyLand) {
     for (const auto& u : a.types.unresolved()) waiting += u.type == kFirst && u.partner == kOneTouch;
     EXPECT_EQ(waiting, defined ? 0 : 1);
     EXPECT_EQ(a.types[kFirst].collisions.size(), defined ? 1u : 0u);
+  }
+}
+
+TEST(PhoenixThunder, CreationSoundsLifeAndTheSecondsBlend) {
+  struct Case {
+    int thunder;
+    int life, blend;
+    double alpha;
+  };
+  for (const Case c : {Case{kFirst, 30, 0xFFFFFF, 1}, Case{kSecond, 60, bgr(255, 255, 128), 0.6}}) {
+    ThunderWorld t;
+    World& w = t.start_empty();
+    w.sound.begin_frame();
+    const Instance& th = t.thunder(c.thunder);
+    EXPECT_EQ(t.sounds(), std::vector<std::string>{"EXPLOSIVES"});
+    EXPECT_EQ(th.alarm[0], c.life);
+    EXPECT_EQ(th.image_blend, c.blend);
+    EXPECT_EQ(th.image_alpha, c.alpha);
+    EXPECT_EQ(th.speed(), 0) << "a thunder stays where it is put";
+  }
+}
+
+// Where each one-touch kill leaves its burnt remains, if any.
+TEST(PhoenixThunder, RemainsAtTheThunderAtThePartnerOrNone) {
+  struct Case {
+    const char* what;
+    int thunder, partner;
+    bool remains, at_partner;
+  };
+  const Case cases[] = {
+      {"thunder kill", kFirst, kOneTouch, true, false},
+      {"the thief: at the partner", kFirst, 248, true, true},
+      {"bare kill", kFirst, 163, false, false},
+      {"bare kill, second thunder", kSecond, 163, false, false},
+      {"the moon freak, bare", kFirst, 268, false, false},
+      {"emerald warrior", kFirst, 240, true, false},
+  };
+  for (const Case& c : cases) {
+    ThunderWorld t;
+    World& w = t.start_empty();
+    t.thunder(c.thunder);
+    const Instance& p = t.partner(c.partner);
+    const double px = p.x, py = p.y;
+    t.run(1);
+    EXPECT_FALSE(w.exists(c.partner)) << c.what;
+    EXPECT_EQ(w.score, 100) << c.what;
+    const Instance* marker = w.first(stage::POINTSUP);
+    ASSERT_EQ(marker != nullptr, c.remains) << c.what;
+    if (marker) {
+      EXPECT_EQ(marker->x, c.at_partner ? px : kTx) << c.what;
+      EXPECT_EQ(marker->y, c.at_partner ? py : kTy) << c.what;
+    }
+  }
+}
+
+// In the game itself the tables are whole: what is not bound yet waits.
+TEST(PhoenixThunder, TheGamesTablesHoldEveryHandler) {
+  const Registry& r = test::shipped_assets().types;
+  for (auto [thunder, handlers] : {std::pair{kFirst, 94}, std::pair{kSecond, 86}}) {
+    int waiting = 0;
+    for (const auto& u : r.unresolved()) waiting += u.type == thunder;
+    EXPECT_EQ(static_cast<int>(r[thunder].collisions.size()) + waiting, handlers) << r.name_of(thunder);
   }
 }
 
