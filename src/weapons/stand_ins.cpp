@@ -5,21 +5,8 @@
 
 namespace veldra {
 
-namespace {
-
-void vanishing_create(Ctx& c) {
-  c.self.set_speed(0);
-  c.w.score += kVanishingScore;
-}
-
-}  // namespace
-
 void install_weapon_stand_ins(Assets& assets) {
   Registry& r = assets.types;
-  r.define(obj::DISAPPEARPROP, "DISAPPEARPROP")
-      .sprite("disappearprop")
-      .on(Ev::Create, vanishing_create)
-      .on(Ev::AnimationEnd, destroy_self);
   // Nothing throws the star yet; the telekinesis kind's lifts take every one away.
   TypeBuilder star = r.define(obj::WEAPONtelekinises, "WEAPONtelekinises");
   goes_out_of_play(star.parent(obj::WMTELEKINISES).sprite("weapontelekinises").on(Ev::Create, plays_disappears));

@@ -6,6 +6,7 @@
 #include "../enemies/kinds_fixture.hpp"
 #include "engine/draw.hpp"
 #include "stage/objects.hpp"
+#include "weapons/props.hpp"
 #include "weapons/stand_ins.hpp"
 
 namespace veldra {
