@@ -10,6 +10,7 @@
 #include "player/warrior_index.hpp"
 #include "stage/floor_objects.hpp"
 #include "weapons/objects.hpp"
+#include "weapons/solid_floor_gravity.hpp"
 
 namespace veldra {
 
@@ -47,14 +48,7 @@ void thaw_create(Ctx& c) {
   c.w.sound.play("SHATTER");
 }
 
-// Gravity while no solid floor lies within 1 px below; the jump-through floor
-// holds it by its landing instead.
-void thaw_step(Ctx& c) {
-  Instance& s = c.self;
-  s.gravity_direction = 270;
-  s.gravity = c.w.place_meeting(s, s.x, s.y + 1, obj::MAINFLOORSOLID) ? 0 : kThawGravity;
-  if (s.vspeed() > kThawFallCap) s.set_vspeed(kThawFallCap);
-}
+void thaw_step(Ctx& c) { solid_floor_gravity(c.w, c.self, kThawGravity, kThawFallCap); }
 void thaw_lands_on_solid(Ctx& c) {
   c.w.move_contact_solid(c.self, c.self.direction(), kThawContactReach);
   c.self.set_vspeed(0);

@@ -7,7 +7,6 @@
 #include "engine/draw.hpp"
 #include "stage/objects.hpp"
 #include "weapons/props.hpp"
-#include "weapons/stand_ins.hpp"
 
 namespace veldra {
 namespace {
