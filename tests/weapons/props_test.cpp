@@ -7,6 +7,8 @@
 #include "partners_fixture.hpp"
 #include "engine/draw.hpp"
 #include "weapons/props.hpp"
+#include "weapons/thrown_rows.hpp"
+#include "weapons/weapon_kinds.hpp"
 
 namespace veldra {
 namespace {
@@ -16,6 +18,7 @@ using test::placed;
 constexpr double kFloorTop = 500;
 
 struct PropsWorld : test::PartnersWorld {
+  PropsWorld() { define_thrown_rows(assets, {obj::WEAPONaxeR, obj::WEAPONaxeL}); }
   // A wide solid ground, the warrior far to the left, and what the case adds.
   World& stage(std::vector<PlacedInstance> more = {}) {
     std::vector<PlacedInstance> all = {placed("MAINFLOORSOLID", 0, kFloorTop, 120, 1),
@@ -126,40 +129,58 @@ TEST(Soul, FliesAtTheWarriorAtTwelveAndScoresOnce) {
 
 // ---- the axe props ----
 
-// An axe turned into its prop on a stop marker in mid-air flies on with the
-// axe's motion, 10 px a step, and stops for good at the first floor it meets,
-// whichever floor, and stays there when that floor moves away.
+// An axe that meets a stop marker in mid-air, falling as its turn left it,
+// becomes its prop there and flies on with the axe's motion, 10 px a step,
+// until the first floor it meets stops it for good, whichever floor: it stays
+// there when that floor moves away.
 TEST(AxeProp, FromAStopMarkerInMidAirFliesOnAndStopsAtTheFirstFloor) {
   struct Case {
     const char* what;
-    int prop;
-    double direction;
+    int axe, prop;
+    double direction;  // after the axe's turn
     const char* floor;
   };
   const Case cases[] = {
-      {"right prop onto the solid floor", obj::AXEPROPROBJ, 300, "MAINFLOORSOLID"},
-      {"right prop onto the jump-through floor", obj::AXEPROPROBJ, 300, "MAINFLOOR"},
-      {"left prop onto the solid floor", obj::AXEPROPLOBJ, 210, "MAINFLOORSOLID"},
-      {"left prop onto the jump-through floor", obj::AXEPROPLOBJ, 210, "MAINFLOOR"},
+      {"right axe onto the solid floor", obj::WEAPONaxeR, obj::AXEPROPROBJ, 300, "MAINFLOORSOLID"},
+      {"right axe onto the jump-through floor", obj::WEAPONaxeR, obj::AXEPROPROBJ, 300, "MAINFLOOR"},
+      {"left axe onto the solid floor", obj::WEAPONaxeL, obj::AXEPROPLOBJ, 210, "MAINFLOORSOLID"},
+      {"left axe onto the jump-through floor", obj::WEAPONaxeL, obj::AXEPROPLOBJ, 210, "MAINFLOOR"},
   };
   for (const Case& c : cases) {
     PropsWorld t;
     World& w = t.play({placed(c.floor, 0, 400, 60, 1), placed("PLAYERDUMMY", 60, 400),
-                       placed("STOPMARKER", 996, 100)},
+                       placed("STOPMARKER", 980, 130, 10, 1)},
                       0, 4000, 1000);
-    Instance& prop = *w.create(c.prop, 1000, 120);
-    prop.set_motion(c.direction, 10);
+    Instance& axe = *w.create(c.axe, 992, 100);
+    axe.set_motion(c.direction, 10);
+    t.run(4);
+    ASSERT_EQ(axe.type, c.prop) << c.what;
+    EXPECT_LT(axe.y, 200) << c.what << ": changed in mid-air";
+    EXPECT_DOUBLE_EQ(axe.speed(), 10) << c.what;
+    EXPECT_DOUBLE_EQ(axe.direction(), c.direction) << c.what;
     t.run(80);
-    ASSERT_TRUE(prop.alive) << c.what;
-    EXPECT_EQ(prop.speed(), 0) << c.what;
-    EXPECT_GT(prop.y, 300) << c.what << ": it came down to the floor";
-    EXPECT_LT(prop.y, 400) << c.what;
-    const double x = prop.x, y = prop.y;
+    ASSERT_TRUE(axe.alive) << c.what;
+    EXPECT_EQ(axe.speed(), 0) << c.what;
+    EXPECT_GT(axe.y, 300) << c.what << ": it came down to the floor";
+    EXPECT_LT(axe.y, 400) << c.what;
+    const double x = axe.x, y = axe.y;
     w.first(w.types().number_of(c.floor))->y += 200;
     t.run(10);
-    EXPECT_DOUBLE_EQ(prop.x, x) << c.what;
-    EXPECT_DOUBLE_EQ(prop.y, y) << c.what << ": no gravity of its own";
+    EXPECT_DOUBLE_EQ(axe.x, x) << c.what;
+    EXPECT_DOUBLE_EQ(axe.y, y) << c.what << ": no gravity of its own";
   }
+}
+
+// Only the flying axe belongs to a weapon kind: its prop hits nothing.
+TEST(AxeProp, HitsNothing) {
+  PropsWorld t;
+  World& w = t.stage();
+  const int enemy = t.make(150, 600, 300).id;
+  w.create(obj::AXEPROPROBJ, 608, 308);
+  t.run(3);
+  EXPECT_TRUE(w.find(enemy));
+  EXPECT_EQ(w.score, 0);
+  for (int prop : {obj::AXEPROPROBJ, obj::AXEPROPLOBJ}) EXPECT_EQ(weapon_kind_of(w.types(), prop), kNoType);
 }
 
 // It goes on leaving view 0 or touching the scene's edge.
