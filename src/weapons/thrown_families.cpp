@@ -6,6 +6,7 @@
 #include "stage/floor_objects.hpp"
 #include "stage/objects.hpp"
 #include "weapons/solid_floor_gravity.hpp"
+#include "weapons/weapon_kinds.hpp"
 
 namespace veldra {
 
@@ -43,6 +44,28 @@ void explode(Ctx& c) {
 void stop(Ctx& c) { c.self.set_speed(0); }
 
 // --- straight and kind-stopped: the row's sound, tint and trail are all ---
+
+// A kind-stopped shot that touches a ghost or big enemy is used up at the
+// end of that step, once every collision of the step has run: its kind's
+// reaction to the enemy and the enemy's own answer to the kind both happen.
+// The shot answers its kind's partners itself, so that an enemy the kind
+// removes still spends it.
+int spent_key() {
+  static const int key = var_key("spent");
+  return key;
+}
+
+void spend(Ctx& c) { c.self.set_var(spent_key(), 1); }
+
+void stopping_enemy_touch(Ctx& c) {
+  const Registry& types = c.w.types();
+  if (types.is_a(c.other->type, obj::ENEMYDUMMYGHOST) || types.is_a(c.other->type, obj::ENEMYDUMMYLG)) spend(c);
+  kind_reacts(c);
+}
+
+void end_if_spent(Ctx& c) {
+  if (c.self.var(spent_key()) != 0) c.w.destroy(c.self);
+}
 
 // --- grenade ---
 
@@ -125,6 +148,7 @@ void hammer_drop(Ctx& c) {
 
 void sphere_create(Ctx& c) {
   announce(c);
+  c.self.image_speed = kSphereFrameSpeed;
   c.w.set_alarm(c.self, 0, kSpherePuff);
 }
 
@@ -134,12 +158,16 @@ void sphere_puff(Ctx& c) {
 
 }  // namespace
 
-void add_family_handlers(TypeBuilder& t, const ThrownRow& row) {
+void add_family_handlers(TypeBuilder& t, const ThrownRow& row, int kind) {
   if (!row.trail.empty()) t.on(Ev::Step, trail);
   switch (row.family) {
     case Family::Straight: t.on(Ev::Create, announce); break;
     case Family::KindStopped:
-      t.on(Ev::Create, announce).collide(obj::ENEMYDUMMYGHOST, destroy_self).collide(obj::ENEMYDUMMYLG, destroy_self);
+      for (const KindEntry& e : kind_table(kind)) t.collide(e.partner, stopping_enemy_touch);
+      t.on(Ev::Create, announce)
+          .collide(obj::ENEMYDUMMYGHOST, spend)
+          .collide(obj::ENEMYDUMMYLG, spend)
+          .on(Ev::EndStep, end_if_spent);
       break;
     case Family::Grenade:
       t.on(Ev::Create, grenade_create)

@@ -24,8 +24,12 @@ inline constexpr Turn kSpearDive = {20, 315, 225, 25};
 inline constexpr int kHammerDrop = 8;
 inline constexpr double kHammerGravity = 1.4;
 inline constexpr int kSpherePuff = 30;
+// The sphere's animation runs at a quarter frame a step, so its ten frames
+// last 40 steps: past the puff, which a shorter animation would cut off.
+inline constexpr double kSphereFrameSpeed = 0.25;
 }  // namespace family
 
-void add_family_handlers(TypeBuilder& t, const ThrownRow& row);
+// `kind` is the row's weapon kind.
+void add_family_handlers(TypeBuilder& t, const ThrownRow& row, int kind);
 
 }  // namespace veldra

@@ -54,7 +54,7 @@ void define_thrown(Assets& assets, const ThrownRow& row) {
   // A small test world may leave the kinds out; the start-up check of the
   // kind rows refuses a game whose weapon misses its kind.
   if (assets.types.defined(kind)) t.parent(kind);
-  add_family_handlers(t, row);
+  add_family_handlers(t, row, kind);
   add_removals(t, row.removals);
 }
 
