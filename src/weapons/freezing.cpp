@@ -107,6 +107,8 @@ void shatter_ends(Ctx& c) {
 // Neither block counts as the player body: enemies, shots and pickups leave
 // it alone, another ice shot cannot freeze it again, and the warrior's death
 // and leaving tests wait for the thaw, which comes even outside the scene.
+// View 0 keeps following the form frozen, of which none is left, so it stays
+// where it last looked until the thaw points it at the returning warrior.
 void install_freezing(Assets& assets) {
   Registry& r = assets.types;
   r.define(obj::ICEDPONE, "ICEDPONE")

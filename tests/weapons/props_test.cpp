@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "partners_fixture.hpp"
+#include "support/shipped_assets.hpp"
 #include "engine/draw.hpp"
 #include "weapons/props.hpp"
 #include "weapons/thrown_rows.hpp"
@@ -199,6 +200,26 @@ TEST(AxeProp, GoesOnLeavingViewZeroOrTouchingTheSceneEdge) {
     const int id = leaving.id;
     t.run(8);
     EXPECT_FALSE(w.find(id)) << prop;
+  }
+}
+
+// With the shipped art, whatever ends with its animation does end, soon:
+// the thaw, the shatter and the vanishing remains (the thaw's own run on the
+// shipped stage is the enemy shots' test). Each is made, then stepped.
+TEST(ShippedAnimations, TheShatterAndTheVanishingRemainsEndWithinTheirFrames) {
+  World w(test::shipped_assets(), 1);
+  ASSERT_TRUE(w.start_scene("WARHAMMERONE"));
+  for (int type : {obj::ICEBREAKERTONONE, obj::DISAPPEARPROP}) {
+    Instance& made = *w.create(type, 3000, 100);
+    const int id = made.id, frames = w.sprites()[made.sprite].frames;
+    EXPECT_GT(frames, 1) << type;
+    int steps = 0;
+    while (w.find(id) && steps <= frames) {
+      w.step();
+      ++steps;
+    }
+    EXPECT_FALSE(w.find(id)) << type;
+    EXPECT_EQ(steps, frames) << type << ": one step a frame";
   }
 }
 
