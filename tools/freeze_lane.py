@@ -28,10 +28,7 @@ def _at(scene, kind, sprite, x, y, properties=None):
     """One object whose sprite origin is at (x, y); `properties` (name to
     number) ride with it, such as a placed weapon's speed and direction."""
     (w, h), (ox, oy) = ART[sprite]
-    scene.put(kind, x - ox, y - oy, w, h)
-    if properties:
-        scene.objects[-1]["properties"] = [{"name": n, "type": "float", "value": v}
-                                           for n, v in properties.items()]
+    scene.put(kind, x - ox, y - oy, w, h, properties)
 
 
 def _killed_by(scene, kind, cx, ground):

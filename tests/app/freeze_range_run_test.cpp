@@ -5,39 +5,20 @@
 // at several frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
+#include <vector>
+
+#include "support/headless_run.hpp"
 
 namespace veldra {
 namespace {
 
-namespace fs = std::filesystem;
-
 nlohmann::json run_freeze_range(int frames) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("veldra_freeze_range_" + std::to_string(::getpid()) + "_" + std::to_string(frames));
-  fs::create_directories(dir);
-  const fs::path dump = dir / "state.json";
   const std::string fixtures = VELDRA_FIXTURES;
-  const std::string cmd = std::string(VELDRA_HEADLESS_BIN) + " --headless --scene-file " + fixtures +
-                          "/scenes/freeze_range.tmj --seed 1 --frames " + std::to_string(frames) + " --input " +
-                          fixtures + "/inputs/freeze_range_thaw_and_shatter.txt --dump-state " + dump.string() +
-                          " --data-dir " + (dir / "data").string() + " > " + (dir / "log.txt").string() + " 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  std::ifstream in(dump);
-  nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-  fs::remove_all(dir);
-  return state;
-}
-
-int count_of(const nlohmann::json& state, const std::string& type) {
-  int n = 0;
-  for (const auto& i : state["instances"]) n += i["type"] == type;
-  return n;
+  return test::run_headless_with("--scene-file " + fixtures + "/scenes/freeze_range.tmj --input " + fixtures +
+                                     "/inputs/freeze_range_thaw_and_shatter.txt",
+                                 "freeze_range", frames);
 }
 
 const nlohmann::json* first_of(const nlohmann::json& state, const std::string& type) {
@@ -75,16 +56,16 @@ TEST(FreezeRangeRun, FreezeThawAndShatterWithTheKillRemains) {
     ASSERT_TRUE(state.is_object()) << "no state dump";
     const auto& g = state["globals"];
     for (const char* form : {"MERCILESS", "ICEDPONE", "ICEBREAKER"})
-      EXPECT_EQ(count_of(state, form), std::string(form) == m.player ? 1 : 0) << form;
+      EXPECT_EQ(test::count_of(state, form), std::string(form) == m.player ? 1 : 0) << form;
     EXPECT_EQ(g["healthpone"], m.health);
     EXPECT_EQ(g["hurtme"], m.hurtme);
     EXPECT_EQ(g["ptwodead"], m.ptwodead);
-    EXPECT_EQ(count_of(state, "ICEDENEMY"), m.frozen_enemies);
-    EXPECT_EQ(count_of(state, "SOULPROP"), m.souls);
-    EXPECT_EQ(count_of(state, "BLOODGOREPROP"), m.remains);
-    EXPECT_EQ(count_of(state, "AXEPROPROBJ") + count_of(state, "AXEPROPLOBJ"), m.axe_props);
+    EXPECT_EQ(test::count_of(state, "ICEDENEMY"), m.frozen_enemies);
+    EXPECT_EQ(test::count_of(state, "SOULPROP"), m.souls);
+    EXPECT_EQ(test::count_of(state, "BLOODGOREPROP"), m.remains);
+    EXPECT_EQ(test::count_of(state, "AXEPROPROBJ") + test::count_of(state, "AXEPROPLOBJ"), m.axe_props);
     EXPECT_EQ(state["score"], m.score);
-    EXPECT_EQ(count_of(state, "TIMETODIE"), 0);
+    EXPECT_EQ(test::count_of(state, "TIMETODIE"), 0);
   }
 }
 
@@ -97,6 +78,24 @@ TEST(FreezeRangeRun, TheSoulWaitsWhileTheWarriorIsFrozen) {
   EXPECT_EQ((*a)["x"], (*b)["x"]);
   EXPECT_EQ((*a)["y"], (*b)["y"]);
   EXPECT_LT((*a)["x"].get<double>(), 2900) << "it had set off before";
+}
+
+// In the weapon range, far from where the warrior starts, the lane keeps what
+// waits for it: the two frozen enemies where they stood and the soul, which
+// flies toward the warrior from the start.
+TEST(FreezeRangeRun, TheWeaponRangeLaneWaitsForTheWarrior) {
+  const nlohmann::json state = test::run_headless({"WEAPONRANGE", "weaponrange_throws.txt", 45});
+  ASSERT_TRUE(state.is_object()) << "no state dump";
+  std::vector<double> blocks;
+  for (const auto& i : state["instances"])
+    if (i["type"] == "ICEDENEMY") blocks.push_back(i["x"].get<double>());
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_NEAR(blocks[0], 6900, 8);
+  EXPECT_NEAR(blocks[1], 7300, 8);
+  const nlohmann::json* soul = first_of(state, "SOULPROP");
+  ASSERT_TRUE(soul);
+  EXPECT_LT((*soul)["x"].get<double>(), 8900);
+  EXPECT_EQ(state["globals"]["ptwodead"], 0);
 }
 
 }  // namespace
