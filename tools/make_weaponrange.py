@@ -20,7 +20,7 @@ and flying right, left weapons at x 616 flying left, in three bands:
     meet and which dies at its third hit, and a ghost walker (x 320-440),
     which the first left shot kills, spending itself;
   - the arcing families below the shelf: grenades that land on a
-    jump-through floor (right, x 440-640) and a solid one (left, x 100-230) and
+    jump-through floor (right, x 440-640) and a solid one (left, x 100-260) and
     burst at step 20; axes that turn at step 10, the right one onto a stop
     marker in mid-air, the left one onto the left grenade's floor, both
     becoming their props; hammers that fall from step 8 through every floor;
@@ -106,9 +106,9 @@ pair(named("WEAPONshockerR"), named("WEAPONshockerL"), 254)
 
 # --- the arcing families, under the shelf and above the warrior's head ---
 FLOORS = 360
-solid(100, FLOORS, 130, 16)             # the left grenade rests on it; the left axe lands on it
+solid(100, FLOORS, 160, 16)             # the left grenade rests on it; the left axe lands on it
 put("MAINFLOOR", 440, FLOORS, 200, 16)  # the right grenade sinks into it
-put("STOPMARKER", 336, 324, 32, 26)     # the right axe meets it in mid-air
+put("STOPMARKER", 324, 372, 24, 24)     # the right axe meets it in mid-air, past the left axe's path
 pair(named("WEAPONhammerR"), named("WEAPONhammerL"), 304)
 pair(named("WEAPONgrenaderR"), named("WEAPONgrenaderL"), 306)
 pair(named("WEAPONaxeR"), named("WEAPONaxeL"), 318)
