@@ -60,6 +60,16 @@ inline constexpr std::array kKindAssignments = {
     KindAssignment{obj::WEAPONhandL, obj::WMICE, "its coded twin's kind"},
     // --- weapons without a thrower ---
     // --- phoenix powers and their shots ---
+    KindAssignment{obj::WEAPONPhoenixup, obj::WMFIRENODELETE,
+                   "a phoenix of fire burns what it meets and flies on, as every power's phoenix"},
+    KindAssignment{obj::SUPERPOWERphoenixUP, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixDW, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixRUP, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixR, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixRDW, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixLUP, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixL, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixLDW, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
 };
 
 // The row's kind, or kNoType (-1) for a type with no row.

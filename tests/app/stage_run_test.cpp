@@ -8,14 +8,24 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/headless_run.hpp"
+#include "support/headless_dump.hpp"
 
 namespace veldra {
 namespace {
 
-using test::count_of;
-using test::Run;
-using test::run_headless;
+struct Run {
+  std::string scene;
+  std::string input;  // file under tests/fixtures/inputs
+  int frames;
+};
+
+nlohmann::json run_headless(const Run& run) { return test::headless_dump(run.scene, run.input, run.frames); }
+
+int count_of(const nlohmann::json& state, const std::string& type) {
+  int n = 0;
+  for (const auto& i : state["instances"]) n += i["type"] == type;
+  return n;
+}
 
 const nlohmann::json* warrior_of(const nlohmann::json& state) {
   for (const auto& i : state["instances"])

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/headless_run.hpp"
+#include "support/headless_dump.hpp"
 #include "weapons/thrown_rows.hpp"
 
 namespace veldra {
@@ -16,11 +16,13 @@ namespace {
 
 constexpr const char* kInput = "weaponrange_throws.txt";
 
-nlohmann::json range_at(int frames) { return test::run_headless({"WEAPONRANGE", kInput, frames}); }
+nlohmann::json range_at(int frames) { return test::headless_dump("WEAPONRANGE", kInput, frames); }
+
+int count_of(const nlohmann::json& state, const std::string& type) { return test::type_counts(state)[type]; }
 
 int thrown_left(const nlohmann::json& state) {
   int n = 0;
-  for (const ThrownRow& r : thrown_rows()) n += test::count_of(state, std::string(r.name));
+  for (const ThrownRow& r : thrown_rows()) n += count_of(state, std::string(r.name));
   return n;
 }
 
@@ -40,7 +42,7 @@ TEST(WeaponRangeRun, EveryThrownWeaponFliesAtTheStart) {
   const nlohmann::json state = range_at(1);
   ASSERT_TRUE(state.is_object()) << "no state dump";
   EXPECT_EQ(state["scene"], "WEAPONRANGE");
-  for (const ThrownRow& r : thrown_rows()) EXPECT_GE(test::count_of(state, std::string(r.name)), 1) << r.name;
+  for (const ThrownRow& r : thrown_rows()) EXPECT_GE(count_of(state, std::string(r.name)), 1) << r.name;
   EXPECT_EQ(state["score"], 0);
 }
 
@@ -69,9 +71,9 @@ TEST(WeaponRangeRun, TheRangePlaysOutAndTheWarriorsThrowsKill) {
     ASSERT_TRUE(state.is_object()) << "no state dump";
     EXPECT_EQ(state["score"], m.score);
     EXPECT_EQ(thrown_left(state), m.thrown);
-    EXPECT_EQ(test::count_of(state, "FATGREENHELL"), m.big);
-    EXPECT_EQ(test::count_of(state, "BLACKBONE"), m.ghost);
-    EXPECT_EQ(test::count_of(state, "DARKDRUIDOBJ"), m.druid);
+    EXPECT_EQ(count_of(state, "FATGREENHELL"), m.big);
+    EXPECT_EQ(count_of(state, "BLACKBONE"), m.ghost);
+    EXPECT_EQ(count_of(state, "DARKDRUIDOBJ"), m.druid);
     EXPECT_EQ(state["globals"]["healthpone"], 100);
     EXPECT_GE(warrior_x(state), m.x_min);
     EXPECT_LE(warrior_x(state), m.x_max);
