@@ -1,6 +1,13 @@
 #pragma once
 // Object numbers of the weapons subsystem: the weapon kinds every thrown
 // weapon and slash mark belongs to, and the thrown weapons themselves.
+//
+// Numbers fixed by the game's object order are used as they stand. A type
+// nothing names by number takes one from the weapons block, 23000-23999:
+//   23000-23099  props and freezing
+//   23100-23199  weapons without a thrower
+//   23200-23299  phoenix powers and their shots
+// Each block below keeps to its own lines; add new numbers in your block.
 
 namespace veldra::obj {
 
@@ -27,15 +34,53 @@ inline constexpr int ICEDENEMY = 784;
 inline constexpr int ICEBREAKERTONONE = 786;
 inline constexpr int DISAPPEARPROP = 23000;
 
-// The black star's thrown star, a member of the telekinesis kind.
-inline constexpr int WEAPONtelekinises = 823;
-
 // The phoenix thunder powers the large enemies count as hits.
 inline constexpr int PHOENIXPOWERthunder = 923;
 inline constexpr int TWOPHOENIXPOWERthunder = 928;
 
-// The first warrior's thrown phoenix balls.
+// --- thrown weapons: the warriors' throws, right weapon first ---
+inline constexpr int WEAPONtelekinises = 823;  // thrown both ways
+inline constexpr int WEAPONgrenaderR = 825;
+inline constexpr int WEAPONgrenaderL = 826;
+inline constexpr int WEAPONeggsploderR = 827;
+inline constexpr int WEAPONeggsploderL = 828;
+inline constexpr int WEAPONskullfireR = 842;
+inline constexpr int WEAPONskullfireL = 841;
+inline constexpr int WEAPONbullet = 847;       // thrown both ways
+inline constexpr int WEAPONpizzathrow = 848;   // thrown both ways
+inline constexpr int WEAPONshockerR = 850;
+inline constexpr int WEAPONshockerL = 851;
+inline constexpr int WEAPONhammerR = 856;
+inline constexpr int WEAPONhammerL = 857;
+inline constexpr int WEAPONsfireR = 858;
+inline constexpr int WEAPONsfireL = 859;
+inline constexpr int WEAPONspitR = 864;
+inline constexpr int WEAPONspitL = 865;
+inline constexpr int WEAPONaxeR = 866;
+inline constexpr int WEAPONaxeL = 867;
+inline constexpr int WEAPONharpoonR = 877;
+inline constexpr int WEAPONharpoonL = 876;
+inline constexpr int WEAPONfireR = 878;
+inline constexpr int WEAPONfireL = 879;
 inline constexpr int WEAPONphoenixballR = 880;
 inline constexpr int WEAPONphoenixballL = 881;
+inline constexpr int WEAPONphoenixstarbirdR = 882;
+inline constexpr int WEAPONphoenixstarbirdL = 883;
+inline constexpr int WEAPONlazerR = 884;
+inline constexpr int WEAPONlazerL = 885;
+inline constexpr int WEAPONboneR = 893;
+inline constexpr int WEAPONboneL = 892;
+inline constexpr int WEAPONhandR = 894;
+inline constexpr int WEAPONhandL = 895;
+
+// The axes' props: the right axe becomes the first, the left axe the second.
+inline constexpr int AXEPROPROBJ = 906;
+inline constexpr int AXEPROPLOBJ = 907;
+
+// --- props and freezing (23000-23099) ---
+
+// --- weapons without a thrower (23100-23199) ---
+
+// --- phoenix powers and their shots (23200-23299) ---
 
 }  // namespace veldra::obj

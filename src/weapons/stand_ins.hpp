@@ -1,6 +1,5 @@
 #pragma once
-// Stand-ins for the thrown weapons' own types that the weapon kinds make or
-// name: the vanishing remains and the black star's telekinesis star.
+// Stand-in for a remains type the weapon kinds make: the vanishing remains.
 #include "engine/world.hpp"
 
 namespace veldra {

@@ -8,6 +8,7 @@
 #include "weapons/freezing.hpp"
 #include "weapons/objects.hpp"
 #include "weapons/stand_ins.hpp"
+#include "weapons/thrown_rows.hpp"
 #include "weapons/weapon_kinds.hpp"
 
 namespace veldra::test {
@@ -30,6 +31,7 @@ struct KindsWorld : PlayWorld {
     install_weapon_kinds(assets);
     install_freezing(assets);
     install_weapon_stand_ins(assets);
+    define_thrown_rows(assets, {obj::WEAPONtelekinises});
     install_generic_templates(assets);
     for (int kind = obj::WM; kind <= obj::WMBUBBLEUP; ++kind)
       type(weapon_of(kind), "WEAPON" + std::to_string(kind)).parent(kind).sprite("shot");
