@@ -1,0 +1,50 @@
+#include "weapons/loose_weapons.hpp"
+
+#include <string>
+
+#include "stage/objects.hpp"
+#include "weapons/kind_assignment.hpp"
+#include "weapons/loose_beam.hpp"
+#include "weapons/loose_floor.hpp"
+#include "weapons/loose_reapers.hpp"
+#include "weapons/loose_shots.hpp"
+#include "weapons/loose_spiders.hpp"
+#include "weapons/loose_triggers.hpp"
+
+namespace veldra {
+
+namespace loose {
+
+TypeBuilder define(Assets& assets, int number, std::string_view name, std::string_view sprite, unsigned removals) {
+  TypeBuilder t = assets.types.define(number, std::string(name)).sprite(std::string(sprite));
+  const int kind = assigned_kind(number);
+  if (kind == kNoType) throw RegistryError(std::string(name) + " has no weapon kind row");
+  if (assets.types.defined(kind)) t.parent(kind);
+  if (removals & removal::kView0) t.on(outside_view_event(0), destroy_self);
+  if (removals & removal::kView1) t.on(outside_view_event(1), destroy_self);
+  if (removals & removal::kBoundary) t.on(Ev::Boundary, destroy_self);
+  // Wholly outside the scene every one of them is gone: for the thunder and
+  // the beam, which have no end of their own, this is their end; for the
+  // others it is the end their views give them, for scenes that show no view.
+  t.on(Ev::OutsideScene, destroy_self);
+  return t;
+}
+
+void explode(Ctx& c) {
+  c.w.create(stage::EXPLODETOENEMY, c.self.x, c.self.y);
+  c.w.sound.play("EXPLOSIVES");
+  c.w.destroy(c.self);
+}
+
+}  // namespace loose
+
+void install_loose_weapons(Assets& assets) {
+  install_loose_shots(assets);
+  install_floor_weapons(assets);
+  install_spiders(assets);
+  install_reapers(assets);
+  install_light_beam(assets);
+  install_loose_triggers(assets);
+}
+
+}  // namespace veldra
