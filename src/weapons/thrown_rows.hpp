@@ -70,7 +70,10 @@ struct ThrownRow {
 
 // Registers the row's type: a coded row under its assigned kind (when the
 // kind is defined already) with its family's handlers, a twin under its coded
-// twin. Throws RegistryError for a coded row with no kind row.
+// twin. The row is kept by address: it must live as long as the game (a
+// constexpr table). A coded weapon takes neither its kind's creation handler
+// nor any removal its row does not give. Throws RegistryError for a coded row
+// with no kind row.
 void define_thrown(Assets& assets, const ThrownRow& row);
 
 // The coded row whose handlers an instance of `type` runs (its own row, or

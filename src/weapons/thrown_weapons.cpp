@@ -30,14 +30,19 @@ const ThrownRow* registered(int type) {
   return type >= 0 && static_cast<size_t>(type) < rows.size() ? rows[static_cast<size_t>(type)] : nullptr;
 }
 
+void flies_on(Ctx&) {}
+
+// The row's removals are all the weapon has: what its kind would add on
+// leaving play (the burn-up kind's view 1, say) is answered by flying on.
 void add_removals(TypeBuilder& t, unsigned removals) {
-  if (removals & removal::kView0) t.on(outside_view_event(0), destroy_self);
-  if (removals & removal::kView1) t.on(outside_view_event(1), destroy_self);
-  if (removals & removal::kBoundary) t.on(Ev::Boundary, destroy_self);
-  // A weapon faster than its own width can pass the scene's edge between two
-  // steps, and a scene may show no view: wholly outside the scene, any weapon
-  // with a removal rule is gone.
-  if (removals) t.on(Ev::OutsideScene, destroy_self);
+  auto rule = [&](unsigned bit) { return (removals & bit) ? destroy_self : flies_on; };
+  t.on(outside_view_event(0), rule(removal::kView0))
+      .on(outside_view_event(1), rule(removal::kView1))
+      .on(Ev::Boundary, rule(removal::kBoundary))
+      // A weapon faster than its own width can pass the scene's edge between
+      // two steps, and a scene may show no view: wholly outside the scene, any
+      // weapon with a removal rule is gone.
+      .on(Ev::OutsideScene, removals ? destroy_self : flies_on);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "support/test_world.hpp"
 #include "thrown_fixture.hpp"
 #include "weapons/kind_assignment.hpp"
 #include "weapons/thrown_rows.hpp"
@@ -69,6 +71,53 @@ TEST(ThrownRows, TintedWeaponsAndTheirTwins) {
     const Instance& i = r.thrown(c.type, 320, 240, 0);
     EXPECT_EQ(i.image_blend, c.blend) << c.type;
     EXPECT_DOUBLE_EQ(i.image_alpha, c.alpha) << c.type;
+  }
+}
+
+void kind_sound(Ctx& c) { c.w.sound.play("KINDSOUND"); }
+
+// A kind that sounds at creation and ends its members outside view 1 or at
+// the scene's edge gives a thrown weapon neither: the row's sound and
+// removals are all the weapon has.
+TEST(ThrownRows, AWeaponTakesNoCreationOrRemovalFromItsKind) {
+  struct Case {
+    int type;
+    double x;  // in view 0; view 1 is shown far away
+    int kind;
+  };
+  const Case cases[] = {
+      {obj::WEAPONpizzathrow, 300, obj::WM},  // "no sound", view 0 and the edge
+      {obj::WEAPONhandR, 300, obj::WMICE},     // no sound, no removal but its animation
+      {obj::WEAPONhandR, -30, obj::WMICE},     // across the scene's edge
+      {obj::WEAPONskullfireL, 300, obj::WMFIRE},  // its own sound, view 0 and the edge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    test::TestWorld t;
+    t.sprite("shot", 16, 16, 8, 8, 40);
+    t.type(c.kind, "KIND").sprite("shot").on(Ev::Create, kind_sound).on(outside_view_event(1), destroy_self)
+        .on(Ev::Boundary, destroy_self);
+    for (const ThrownRow& r : thrown_rows())
+      if (r.number == c.type) {
+        ThrownRow plain = r;
+        plain.sprite = "shot";
+        static std::vector<ThrownRow> kept;  // rows are kept by address
+        kept.reserve(16);
+        kept.push_back(plain);
+        define_thrown(t.assets, kept.back());
+      }
+    SceneDef s;
+    s.name = "KINDLESS";
+    s.views_enabled = true;
+    s.views[0] = View{.visible = true, .x = 0, .y = 0, .w = 640, .h = 480};
+    s.views[1] = View{.visible = true, .x = 5000, .y = 0, .w = 640, .h = 480};
+    World& w = t.start(std::move(s));
+    const int id = w.create(c.type, c.x, 240)->id;
+    std::string heard;
+    for (const SoundRequest& r : w.sound.this_frame()) heard += r.name;
+    EXPECT_EQ(heard, std::string(thrown_row(w.types(), c.type)->sound));
+    t.run(2);
+    EXPECT_TRUE(w.find(id));
   }
 }
 
