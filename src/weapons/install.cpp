@@ -1,6 +1,9 @@
 #include "app/subsystems.hpp"
 #include "weapons/freezing.hpp"
 #include "weapons/loose_weapons.hpp"
+#include "weapons/phoenix_powers.hpp"
+#include "weapons/phoenix_thunder.hpp"
+#include "weapons/power_triggers.hpp"
 #include "weapons/stand_ins.hpp"
 #include "weapons/thrown_rows.hpp"
 #include "weapons/weapon_kinds.hpp"
@@ -13,6 +16,9 @@ void install_weapons(Assets& assets) {
   install_loose_weapons(assets);
   install_freezing(assets);
   install_weapon_stand_ins(assets);
+  install_phoenix_powers(assets);
+  install_phoenix_thunders(assets);
+  install_power_triggers(assets);
 }
 
 }  // namespace veldra

@@ -89,6 +89,16 @@ inline constexpr std::array kKindAssignments = {
     KindAssignment{obj::WEAPONULTRA, obj::WMFIRENODELETE, "the light beam burns through all it meets and shines on"},
     KindAssignment{obj::WEAPONbonepowder, obj::WMNODISAPPEAR, "the bone dust chokes what it drifts through and drifts on"},
     // --- phoenix powers and their shots ---
+    KindAssignment{obj::WEAPONPhoenixup, obj::WMFIRENODELETE,
+                   "a phoenix of fire burns what it meets and flies on, as every power's phoenix"},
+    KindAssignment{obj::SUPERPOWERphoenixUP, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixDW, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixRUP, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixR, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixRDW, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixLUP, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixL, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
+    KindAssignment{obj::SUPERPOWERphoenixLDW, obj::WMFIRENODELETE, "a phoenix of the blast's fan"},
 };
 
 // The row's kind, or kNoType (-1) for a type with no row.

@@ -116,4 +116,27 @@ inline constexpr int kFirstLooseTrigger = 23150;
 
 // --- phoenix powers and their shots (23200-23299) ---
 
+// Nothing names the powers and their shots by number.
+inline constexpr int PHOENIXPOWERblast = 23200;
+inline constexpr int PHOENIXPOWERrapture = 23201;
+inline constexpr int PHOENIXPOWERuprising = 23202;
+inline constexpr int PHOENIXPOWERphoenixlg = 23203;
+inline constexpr int TWOPHOENIXPOWERblast = 23204;
+inline constexpr int TWOPHONIXPOWERrapture = 23205;
+inline constexpr int TWOPHOENIXPOWERuprising = 23206;
+inline constexpr int TWOPHOENIXPOWERphoenixlg = 23207;
+inline constexpr int SUPERWEAPONbeam = 23210;
+inline constexpr int WEAPONPhoenixup = 23211;
+inline constexpr int WEAPONphoenixlg = 23212;
+inline constexpr int SUPERPOWERphoenixUP = 23213;
+inline constexpr int SUPERPOWERphoenixDW = 23214;
+inline constexpr int SUPERPOWERphoenixRUP = 23215;
+inline constexpr int SUPERPOWERphoenixR = 23216;
+inline constexpr int SUPERPOWERphoenixRDW = 23217;
+inline constexpr int SUPERPOWERphoenixLUP = 23218;
+inline constexpr int SUPERPOWERphoenixL = 23219;
+inline constexpr int SUPERPOWERphoenixLDW = 23220;
+// The development range's triggers, one for each power and thunder it shows.
+inline constexpr int kFirstPowerTrigger = 23240;
+
 }  // namespace veldra::obj
