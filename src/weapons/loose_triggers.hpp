@@ -5,8 +5,8 @@
 // within kReach px to its left (or passes it), then makes its weapon at its
 // own position with the motion the scene gave the trigger (the loader's
 // `speed` and `direction`), and goes. With no motion given the weapon keeps
-// what its own creation gave it. A trigger is named TRIGGER followed by the
-// name of the weapon it makes; the spiders have none (the eggs release them).
+// what its own creation gave it. A trigger is named after the weapon it
+// makes, with TRIGGER after it; the spiders have none (the eggs release them).
 #include <array>
 
 #include "engine/world.hpp"
@@ -25,32 +25,32 @@ struct LooseTrigger {
 
 // The trigger of row i is object kFirstLooseTrigger + i.
 inline constexpr std::array kLooseTriggers = {
-    LooseTrigger{obj::WEAPONwebR, "TRIGGERWEAPONwebR"},
-    LooseTrigger{obj::WEAPONsfirealtR, "TRIGGERWEAPONsfirealtR"},
-    LooseTrigger{obj::WEAPONshieldthrow, "TRIGGERWEAPONshieldthrow"},
-    LooseTrigger{obj::WEAPONstarR, "TRIGGERWEAPONstarR"},
-    LooseTrigger{obj::WEAPONstarL, "TRIGGERWEAPONstarL"},
-    LooseTrigger{obj::WEAPONthunderR, "TRIGGERWEAPONthunderR"},
-    LooseTrigger{obj::WEAPONtelekinisesburn, "TRIGGERWEAPONtelekinisesburn"},
-    LooseTrigger{obj::WEAPONrockR, "TRIGGERWEAPONrockR"},
-    LooseTrigger{obj::WEAPONsnakeR, "TRIGGERWEAPONsnakeR"},
-    LooseTrigger{obj::WEAPONsnakeL, "TRIGGERWEAPONsnakeL"},
-    LooseTrigger{obj::WEAPONbloodyboneR, "TRIGGERWEAPONbloodyboneR"},
-    LooseTrigger{obj::WEAPONpopcorn, "TRIGGERWEAPONpopcorn"},
-    LooseTrigger{obj::WEAPONicehammerR, "TRIGGERWEAPONicehammerR"},
-    LooseTrigger{obj::WEAPONvikingaxeR, "TRIGGERWEAPONvikingaxeR"},
-    LooseTrigger{obj::WEAPONAXETWOR, "TRIGGERWEAPONAXETWOR"},
-    LooseTrigger{obj::WEAPONAXETWOL, "TRIGGERWEAPONAXETWOL"},
-    LooseTrigger{obj::WEAPONproximityR, "TRIGGERWEAPONproximityR"},
-    LooseTrigger{obj::WEAPONdetonateRplayerone, "TRIGGERWEAPONdetonateRplayerone"},
-    LooseTrigger{obj::WEAPONdetonateRplayertwo, "TRIGGERWEAPONdetonateRplayertwo"},
-    LooseTrigger{obj::WEAPONhatchR, "TRIGGERWEAPONhatchR"},
-    LooseTrigger{obj::WEAPONhatchL, "TRIGGERWEAPONhatchL"},
-    LooseTrigger{obj::WEAPONreaperR, "TRIGGERWEAPONreaperR"},
-    LooseTrigger{obj::WEAPONreaperL, "TRIGGERWEAPONreaperL"},
-    LooseTrigger{obj::WEAPONbloodreaperR, "TRIGGERWEAPONbloodreaperR"},
-    LooseTrigger{obj::WEAPONULTRA, "TRIGGERWEAPONULTRA"},
-    LooseTrigger{obj::WEAPONbonepowder, "TRIGGERWEAPONbonepowder"},
+    LooseTrigger{obj::WEAPONwebR, "WEAPONwebRTRIGGER"},
+    LooseTrigger{obj::WEAPONsfirealtR, "WEAPONsfirealtRTRIGGER"},
+    LooseTrigger{obj::WEAPONshieldthrow, "WEAPONshieldthrowTRIGGER"},
+    LooseTrigger{obj::WEAPONstarR, "WEAPONstarRTRIGGER"},
+    LooseTrigger{obj::WEAPONstarL, "WEAPONstarLTRIGGER"},
+    LooseTrigger{obj::WEAPONthunderR, "WEAPONthunderRTRIGGER"},
+    LooseTrigger{obj::WEAPONtelekinisesburn, "WEAPONtelekinisesburnTRIGGER"},
+    LooseTrigger{obj::WEAPONrockR, "WEAPONrockRTRIGGER"},
+    LooseTrigger{obj::WEAPONsnakeR, "WEAPONsnakeRTRIGGER"},
+    LooseTrigger{obj::WEAPONsnakeL, "WEAPONsnakeLTRIGGER"},
+    LooseTrigger{obj::WEAPONbloodyboneR, "WEAPONbloodyboneRTRIGGER"},
+    LooseTrigger{obj::WEAPONpopcorn, "WEAPONpopcornTRIGGER"},
+    LooseTrigger{obj::WEAPONicehammerR, "WEAPONicehammerRTRIGGER"},
+    LooseTrigger{obj::WEAPONvikingaxeR, "WEAPONvikingaxeRTRIGGER"},
+    LooseTrigger{obj::WEAPONAXETWOR, "WEAPONAXETWORTRIGGER"},
+    LooseTrigger{obj::WEAPONAXETWOL, "WEAPONAXETWOLTRIGGER"},
+    LooseTrigger{obj::WEAPONproximityR, "WEAPONproximityRTRIGGER"},
+    LooseTrigger{obj::WEAPONdetonateRplayerone, "WEAPONdetonateRplayeroneTRIGGER"},
+    LooseTrigger{obj::WEAPONdetonateRplayertwo, "WEAPONdetonateRplayertwoTRIGGER"},
+    LooseTrigger{obj::WEAPONhatchR, "WEAPONhatchRTRIGGER"},
+    LooseTrigger{obj::WEAPONhatchL, "WEAPONhatchLTRIGGER"},
+    LooseTrigger{obj::WEAPONreaperR, "WEAPONreaperRTRIGGER"},
+    LooseTrigger{obj::WEAPONreaperL, "WEAPONreaperLTRIGGER"},
+    LooseTrigger{obj::WEAPONbloodreaperR, "WEAPONbloodreaperRTRIGGER"},
+    LooseTrigger{obj::WEAPONULTRA, "WEAPONULTRATRIGGER"},
+    LooseTrigger{obj::WEAPONbonepowder, "WEAPONbonepowderTRIGGER"},
 };
 
 void install_loose_triggers(Assets& assets);

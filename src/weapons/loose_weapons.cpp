@@ -15,18 +15,25 @@ namespace veldra {
 
 namespace loose {
 
+namespace {
+void stays(Ctx&) {}
+}  // namespace
+
 TypeBuilder define(Assets& assets, int number, std::string_view name, std::string_view sprite, unsigned removals) {
   TypeBuilder t = assets.types.define(number, std::string(name)).sprite(std::string(sprite));
   const int kind = assigned_kind(number);
   if (kind == kNoType) throw RegistryError(std::string(name) + " has no weapon kind row");
   if (assets.types.defined(kind)) t.parent(kind);
-  if (removals & removal::kView0) t.on(outside_view_event(0), destroy_self);
-  if (removals & removal::kView1) t.on(outside_view_event(1), destroy_self);
-  if (removals & removal::kBoundary) t.on(Ev::Boundary, destroy_self);
-  // Wholly outside the scene every one of them is gone: for the thunder and
-  // the beam, which have no end of their own, this is their end; for the
-  // others it is the end their views give them, for scenes that show no view.
-  t.on(Ev::OutsideScene, destroy_self);
+  // Every rule is set, so a kind's own leaving (the burn-up kind's) never adds one.
+  auto rule = [&](unsigned bit) { return (removals & bit) ? destroy_self : stays; };
+  t.on(outside_view_event(0), rule(removal::kView0))
+      .on(outside_view_event(1), rule(removal::kView1))
+      .on(Ev::Boundary, rule(removal::kBoundary))
+      // Wholly outside the scene every one of them is gone: for the thunder
+      // and the beam, which have no end of their own, this is their end; for
+      // the others it is the end their views give them, in scenes that show
+      // no view or have hidden view 0.
+      .on(Ev::OutsideScene, destroy_self);
   return t;
 }
 

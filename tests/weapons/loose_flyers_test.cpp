@@ -314,7 +314,7 @@ TEST(LooseTrigger, EveryTriggerHasItsNumberAndNameAndMakesAWeaponOfTheGame) {
     const int number = obj::kFirstLooseTrigger + static_cast<int>(i);
     ASSERT_TRUE(types.has(number));
     EXPECT_EQ(types[number].name, std::string(kLooseTriggers[i].name));
-    EXPECT_EQ(types[number].name, "TRIGGER" + types.name_of(kLooseTriggers[i].makes));
+    EXPECT_EQ(types[number].name, types.name_of(kLooseTriggers[i].makes) + "TRIGGER");
     EXPECT_FALSE(types[number].visible);
   }
 }
