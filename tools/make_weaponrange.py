@@ -124,5 +124,7 @@ weapon(*named("WEAPONeggsploderL"), 420, 436, THROW, 165)
 put("DARKDRUIDOBJ", DRUID - dw // 2, GROUND - dh, dw, dh)
 
 # --- x 6000-9000: the freezing and kill-remains lane ---
+from freeze_lane import freeze_and_props_lane  # noqa: E402
+freeze_and_props_lane(scene, 6000, GROUND)
 
 scene.write("WEAPONRANGE", "#141822", view_props("PLAYERDUMMY", hborder=280))

@@ -4,7 +4,7 @@
 #include "weapons/phoenix_powers.hpp"
 #include "weapons/phoenix_thunder.hpp"
 #include "weapons/power_triggers.hpp"
-#include "weapons/stand_ins.hpp"
+#include "weapons/props.hpp"
 #include "weapons/thrown_rows.hpp"
 #include "weapons/weapon_kinds.hpp"
 
@@ -15,7 +15,7 @@ void install_weapons(Assets& assets) {
   install_thrown_weapons(assets);
   install_loose_weapons(assets);
   install_freezing(assets);
-  install_weapon_stand_ins(assets);
+  install_props(assets);
   install_phoenix_powers(assets);
   install_phoenix_thunders(assets);
   install_power_triggers(assets);

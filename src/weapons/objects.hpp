@@ -27,6 +27,9 @@ inline constexpr int WMBUBBLEUP = 821;
 // The frozen player and its thaw.
 inline constexpr int ICEDPONE = 783;
 inline constexpr int ICEBREAKER = 785;
+// The instance value under which the touch that freezes the player keeps the
+// form it froze, for a thaw that finds no warrior of `pone` to return to.
+inline constexpr const char* kFrozenFromValue = "frozenfrom";
 
 // The frozen enemy block, its shattering, and the vanishing remains: the
 // weapon kinds' own leftovers until the thrown weapons build theirs.
@@ -78,6 +81,9 @@ inline constexpr int AXEPROPROBJ = 906;
 inline constexpr int AXEPROPLOBJ = 907;
 
 // --- props and freezing (23000-23099) ---
+// The props nothing names by number: the soul and the walking vampire remains.
+inline constexpr int SOULPROP = 23001;
+inline constexpr int BLOODGOREPROP = 23002;
 
 // --- weapons without a thrower (23100-23199) ---
 // Only the shield thrown at the ghost and big kinds has a number of its own;

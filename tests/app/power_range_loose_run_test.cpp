@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "support/headless_dump.hpp"
+#include "support/headless_run.hpp"
 
 namespace veldra {
 namespace {
@@ -22,7 +22,7 @@ struct Lane {
 };
 
 Lane lane_at(int frames) {
-  const nlohmann::json state = test::headless_dump("POWERRANGE", kInput, frames);
+  const nlohmann::json state = test::run_headless({"POWERRANGE", kInput, frames});
   EXPECT_TRUE(state.is_object()) << "no state dump";
   Lane l{state["score"], state["globals"]["okdetonate"], state["globals"]["okdetonatetwo"], {}, 0};
   EXPECT_EQ(state["globals"]["healthpone"], 100) << "nothing in the lane hurts the warrior";

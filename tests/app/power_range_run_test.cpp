@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "support/headless_dump.hpp"
+#include "support/headless_run.hpp"
 
 namespace veldra {
 namespace {
@@ -25,7 +25,7 @@ int triggers_left(const std::map<std::string, int>& n) {
 }
 
 TEST(AppPowerRangeRun, TheThundersClearTheirLanesAndPassOverTheRest) {
-  const nlohmann::json state = test::headless_dump("POWERRANGE", kInput, 20);
+  const nlohmann::json state = test::run_headless({"POWERRANGE", kInput, 20});
   ASSERT_TRUE(state.is_object()) << "no state dump";
   const auto n = test::type_counts(state);
   // The druid (first thunder), the black tarmon (second thunder, three
@@ -65,7 +65,7 @@ constexpr Moment kMoments[] = {
 TEST(AppPowerRangeRun, EachTriggerMakesItsPowerInTurn) {
   for (const Moment& m : kMoments) {
     SCOPED_TRACE(m.what);
-    const nlohmann::json state = test::headless_dump("POWERRANGE", kInput, m.frames);
+    const nlohmann::json state = test::run_headless({"POWERRANGE", kInput, m.frames});
     ASSERT_TRUE(state.is_object()) << "no state dump";
     const auto n = test::type_counts(state);
     EXPECT_EQ(count(n, m.power), 1);
@@ -76,7 +76,7 @@ TEST(AppPowerRangeRun, EachTriggerMakesItsPowerInTurn) {
 }
 
 TEST(AppPowerRangeRun, AtTheEndSixPowersStayAndNothingShakes) {
-  const nlohmann::json state = test::headless_dump("POWERRANGE", kInput, 640);
+  const nlohmann::json state = test::run_headless({"POWERRANGE", kInput, 640});
   ASSERT_TRUE(state.is_object()) << "no state dump";
   const auto n = test::type_counts(state);
   for (const char* stays : {"PHOENIXPOWERblast", "PHOENIXPOWERrapture", "PHOENIXPOWERuprising", "TWOPHOENIXPOWERblast",

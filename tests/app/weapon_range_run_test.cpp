@@ -15,6 +15,8 @@ namespace veldra {
 namespace {
 
 constexpr const char* kInput = "weaponrange_throws.txt";
+// The freezing lane's two enemies frozen at the first step, 100 each.
+constexpr long long kLaneScore = 200;
 
 nlohmann::json range_at(int frames) { return test::run_headless({"WEAPONRANGE", kInput, frames}); }
 
@@ -41,7 +43,7 @@ TEST(WeaponRangeRun, EveryThrownWeaponFliesAtTheStart) {
   ASSERT_TRUE(state.is_object()) << "no state dump";
   EXPECT_EQ(state["scene"], "WEAPONRANGE");
   for (const ThrownRow& r : thrown_rows()) EXPECT_GE(test::count_of(state, std::string(r.name)), 1) << r.name;
-  EXPECT_EQ(state["score"], 0);
+  EXPECT_EQ(state["score"], kLaneScore);
 }
 
 struct Moment {
@@ -67,7 +69,7 @@ TEST(WeaponRangeRun, TheRangePlaysOutAndTheWarriorsThrowsKill) {
     SCOPED_TRACE(m.what);
     const nlohmann::json state = range_at(m.frames);
     ASSERT_TRUE(state.is_object()) << "no state dump";
-    EXPECT_EQ(state["score"], m.score);
+    EXPECT_EQ(state["score"], m.score + kLaneScore);
     EXPECT_EQ(thrown_left(state), m.thrown);
     EXPECT_EQ(test::count_of(state, "FATGREENHELL"), m.big);
     EXPECT_EQ(test::count_of(state, "BLACKBONE"), m.ghost);

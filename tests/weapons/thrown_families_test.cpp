@@ -159,16 +159,19 @@ TEST(Axe, TurnsDownAtStepTenBySide) {
 // motion, and the prop flies on to the first floor, where it stops. The props
 // are the kill remains' own; without them the axe only goes.
 TEST(Axe, BecomesItsPropOnAStopMarkerAndThePropStopsAtTheFloor) {
+  // The left axe starts far right: at 210 it goes 346 px left on its way
+  // down, and a prop touching the scene's edge is removed.
   struct Case {
     int axe, prop;
-    double direction;
+    double direction, x;
   };
-  for (const Case& c : {Case{obj::WEAPONaxeR, obj::AXEPROPROBJ, 300}, Case{obj::WEAPONaxeL, obj::AXEPROPLOBJ, 210}}) {
+  for (const Case& c :
+       {Case{obj::WEAPONaxeR, obj::AXEPROPROBJ, 300, 320}, Case{obj::WEAPONaxeL, obj::AXEPROPLOBJ, 210, 600}}) {
     SCOPED_TRACE(c.axe);
     ThrownRange r;
-    r.block(obj::STOPMARKER, 300, 90, 40, 40);
+    r.block(obj::STOPMARKER, c.x - 20, 90, 40, 40);
     r.block(obj::MAINFLOOR, 0, 300, 640, 32);
-    Instance& axe = r.thrown(c.axe, 320, 100, c.direction, 10);
+    Instance& axe = r.thrown(c.axe, c.x, 100, c.direction, 10);
     const int id = axe.id;
     r.run(1);
     if (!r.w.types().has(c.prop)) {
