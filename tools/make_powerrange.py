@@ -82,10 +82,74 @@ def power_lanes():
     scene.put("WATERICEE", FIRST_TRIGGER + TRIGGER_GAP + 440, GROUND - 24, 96, 24)
 
 
+def loose_weapons_lane():
+    """x 6000 to 9000: the weapons without a thrower. No handler of the game
+    makes them, so each stands as a development trigger (the weapon's name
+    and TRIGGER, unseen) that makes it when the warrior comes within 240 px,
+    with the speed and direction given here. The warrior walks under ledges
+    that carry the enemies, so nothing here hurts it. From the left: straight
+    shots at three walkers on a ledge, the left star coming back; falling and
+    turning shots, the second axes becoming axe props on the ground, popcorn;
+    two proximity mines dropped onto solid ledges 4 to 9 px from a walker each
+    (a ghost-kind one sets the first off, the second ignores a small-kind one);
+    two remote bombs of player one and one of player two, which arm and wait
+    (only joystick 1 button 2 detonates); the hatching eggs, the right one in
+    ice water; the reapers, the left one over one of its eight kills in a
+    narrow pen; the bone dust; last the light beam, which switches the screen
+    to view 1, following the warrior, for the rest of the run."""
+    head = LEDGE - 36  # the walkers' middle on the ledges
+
+    def trigger(weapon, x, y, speed=None, direction=None):
+        motion = {k: v for k, v in (("speed", speed), ("direction", direction)) if v is not None}
+        scene.put(weapon + "TRIGGER", x - 8, y - 8, 16, 16, motion)
+
+    ledge(6500, 6880, [("GROSS", "grossR", 6560), ("BLACKBONE", "boneyR", 6690), ("SLAVEMONSTER", "slaveR", 6820)])
+    for i, weapon in enumerate(["WEAPONwebR", "WEAPONsfirealtR", "WEAPONshieldthrow", "WEAPONstarR", "WEAPONthunderR",
+                                "WEAPONtelekinisesburn"]):
+        trigger(weapon, 6100 + 60 * i, head, 8, 0)
+    trigger("WEAPONstarL", 6960, head, 8, 180)
+
+    trigger("WEAPONrockR", 7000, GROUND - 40, 12, 60)
+    trigger("WEAPONsnakeR", 7060, GROUND - 40, 12, 70)
+    trigger("WEAPONbloodyboneR", 7120, GROUND - 40, 12, 110)
+    trigger("WEAPONsnakeL", 7180, GROUND - 40, 12, 120)
+    trigger("WEAPONicehammerR", 7240, head, 8, 0)
+    trigger("WEAPONvikingaxeR", 7300, head, 8, 0)
+    trigger("WEAPONAXETWOR", 7360, head, 8, 0)
+    trigger("WEAPONAXETWOL", 7560, head, 8, 180)
+    for x in (7440, 7470, 7500):
+        trigger("WEAPONpopcorn", x, GROUND - 16)
+
+    for left, right, (kind, sprite, cx), mine, pen_left, pen_right in (
+            (7700, 7960, ("BLACKBONE", "boneyR", 7772), 7748, 7758, 7790),
+            (8000, 8240, ("GROSS", "grossR", 8074), 8048, 8057, 8093)):
+        scene.solid(left, LEDGE, right - left, LEDGE_THICK)
+        pen(pen_left, pen_right, LEDGE)
+        scene.walker(kind, sprite, cx, LEDGE)
+        trigger("WEAPONproximityR", mine, LEDGE - 24)
+
+    for x, bomb in ((8280, "WEAPONdetonateRplayerone"), (8320, "WEAPONdetonateRplayerone"),
+                    (8360, "WEAPONdetonateRplayertwo")):
+        trigger(bomb, x, GROUND - 24)
+    scene.put("WATERICEE", 8420, GROUND - 24, 96, 24)
+    trigger("WEAPONhatchR", 8468, GROUND - 60)
+    trigger("WEAPONhatchL", 8600, GROUND - 60)
+
+    trigger("WEAPONreaperR", 8680, head - 40, 4, 0)
+    scene.put("MAINFLOOR", 8740, LEDGE, 160, LEDGE_THICK)
+    pen(8800, 8840, LEDGE)  # keeps the walker where the left reaper appears
+    scene.walker("SLAVEMONSTER", "slaveR", 8820, LEDGE)
+    trigger("WEAPONreaperL", 8820, head, 4, 180)
+    trigger("WEAPONbloodreaperR", 8920, head - 40, 4, 0)
+    trigger("WEAPONbonepowder", 8950, head - 60)
+    trigger("WEAPONULTRA", 8990, GROUND - 40, 6, 0)
+
+
 scene.solid(0, GROUND, WIDTH, HEIGHT - GROUND)
 (pw, ph), _ = ART["playerdummy"]
 scene.put("PLAYERDUMMY", 96 - pw // 2, GROUND - ph, pw, ph)
 thunders()
 power_lanes()
 # x 6000 to 9000: the thrower-less weapons' lane (its own function and one call here).
+loose_weapons_lane()
 scene.write("POWERRANGE", "#161a2a", view_props("PLAYERDUMMY", hborder=300, vborder=200))

@@ -1,5 +1,6 @@
 #include "app/subsystems.hpp"
 #include "weapons/freezing.hpp"
+#include "weapons/loose_weapons.hpp"
 #include "weapons/phoenix_powers.hpp"
 #include "weapons/phoenix_thunder.hpp"
 #include "weapons/power_triggers.hpp"
@@ -12,6 +13,7 @@ namespace veldra {
 void install_weapons(Assets& assets) {
   install_weapon_kinds(assets);
   install_thrown_weapons(assets);
+  install_loose_weapons(assets);
   install_freezing(assets);
   install_props(assets);
   install_phoenix_powers(assets);

@@ -86,6 +86,39 @@ inline constexpr int SOULPROP = 23001;
 inline constexpr int BLOODGOREPROP = 23002;
 
 // --- weapons without a thrower (23100-23199) ---
+// Only the shield thrown at the ghost and big kinds has a number of its own;
+// the others take theirs from the block.
+inline constexpr int WEAPONshieldthrow = 849;
+inline constexpr int WEAPONwebR = 23100;
+inline constexpr int WEAPONsfirealtR = 23101;
+inline constexpr int WEAPONstarR = 23102;
+inline constexpr int WEAPONstarL = 23103;
+inline constexpr int WEAPONthunderR = 23104;
+inline constexpr int WEAPONtelekinisesburn = 23105;
+inline constexpr int WEAPONrockR = 23106;
+inline constexpr int WEAPONsnakeR = 23107;
+inline constexpr int WEAPONsnakeL = 23108;
+inline constexpr int WEAPONbloodyboneR = 23109;
+inline constexpr int WEAPONpopcorn = 23110;
+inline constexpr int WEAPONicehammerR = 23111;
+inline constexpr int WEAPONvikingaxeR = 23112;
+inline constexpr int WEAPONAXETWOR = 23113;
+inline constexpr int WEAPONAXETWOL = 23114;
+inline constexpr int WEAPONproximityR = 23115;
+inline constexpr int WEAPONdetonateRplayerone = 23116;
+inline constexpr int WEAPONdetonateRplayertwo = 23117;
+inline constexpr int WEAPONhatchR = 23118;
+inline constexpr int WEAPONhatchL = 23119;
+inline constexpr int WEAPONspidysR = 23120;
+inline constexpr int WEAPONspidysL = 23121;
+inline constexpr int WEAPONreaperR = 23122;
+inline constexpr int WEAPONreaperL = 23123;
+inline constexpr int WEAPONbloodreaperR = 23124;
+inline constexpr int WEAPONULTRA = 23125;
+inline constexpr int WEAPONbonepowder = 23126;
+// The development triggers that bring them into play, in the order of
+// kLooseTriggers (loose_triggers.hpp): 23150 onward.
+inline constexpr int kFirstLooseTrigger = 23150;
 
 // --- phoenix powers and their shots (23200-23299) ---
 
