@@ -14,7 +14,7 @@ LOADERS = [
     # scene, backdrop, background colour
     ("OGREBOSSLOADER", "WARHAMMERBACK", "#1a1428"),
     ("HORDEBOSSLOADER", "DARKBACK", "#0c0a14"),
-    ("DUNGEONBOSSLOADER", "COURTYARDBACK", "#140c0c"),
+    ("DUNGEONBOSSLOADER", "UNDERGROUNDBACK", "#140c0c"),
 ]
 
 for name, backdrop, colour in LOADERS:

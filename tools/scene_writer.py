@@ -56,9 +56,14 @@ class Scene:
         self.width, self.height = width, height
         self.objects = []
 
-    def put(self, kind, x, y, w, h):
-        self.objects.append({"id": len(self.objects) + 1, "name": "", "type": kind, "x": x, "y": y,
-                             "width": w, "height": h, "rotation": 0, "visible": True})
+    def put(self, kind, x, y, w, h, properties=None):
+        """An object rectangle; `properties` (name to number) become its
+        object properties, such as a placed weapon's speed and direction."""
+        obj = {"id": len(self.objects) + 1, "name": "", "type": kind, "x": x, "y": y,
+               "width": w, "height": h, "rotation": 0, "visible": True}
+        if properties:
+            obj["properties"] = [{"name": n, "type": "float", "value": v} for n, v in properties.items()]
+        self.objects.append(obj)
 
     def solid(self, x, y, w, h):
         self.put("MAINFLOORSOLID", x, y, w, h)

@@ -326,6 +326,8 @@ class SceneReader {
       else if (name == "alpha") p.alpha = std::clamp(prop_number(value, what, 1), 0.0, 1.0);
       else if (name == "xscale") p.xscale = nonzero(prop_number(value, what, 10000), what);
       else if (name == "yscale") p.yscale = nonzero(prop_number(value, what, 10000), what);
+      else if (name == "speed") p.speed = prop_number(value, what, kMaxPlacedSpeed);
+      else if (name == "direction") p.direction = prop_number(value, what, kMaxSceneCoordinate);
       // other object properties are notes for the editor
     }
     // The rectangle is the drawn sprite's box; a negative scale mirrors the sprite inside it.

@@ -6,7 +6,9 @@
 // box: scale = rectangle size / sprite size, and the sprite's top-left sits
 // at the rectangle's top-left (a point object has scale 1). Object
 // properties: `blend` (colour), `alpha`, `xscale` / `yscale` (override; a
-// negative one mirrors the sprite inside its rectangle).
+// negative one mirrors the sprite inside its rectangle), `speed` (px a step)
+// and `direction` (degrees): motion set once the creation handler has run,
+// so a placed weapon flies.
 //
 // Map properties:
 //   name                       the scene's name (default: the file name)
@@ -38,6 +40,7 @@ struct Assets;
 inline constexpr double kMaxSceneSide = 100000;        // px
 inline constexpr size_t kMaxSceneObjects = 100000;
 inline constexpr double kMaxSceneCoordinate = 1000000;  // |x|, |y|, width, height of an object
+inline constexpr double kMaxPlacedSpeed = 1000;         // |speed| of a placed object, px a step
 // The cells of the collision grid the objects' boxes cover together: a big
 // box is filed in every cell it covers, so forty scene-sized floors in a few
 // kilobytes of file once took gigabytes. Our stages use about a thousand.

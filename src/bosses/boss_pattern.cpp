@@ -36,21 +36,25 @@ const Entry* entry_of(const World& w, int type) {
   return nullptr;
 }
 
-int key(const char* name) { return var_key(name); }
 int hitme_key() {
-  static const int k = key("hitme");
+  static const int k = var_key("hitme");
   return k;
 }
 int shootok_key() {
-  static const int k = key("shootok");
+  static const int k = var_key("shootok");
   return k;
 }
 int platform_key() {
-  static const int k = key("platformm");
+  static const int k = var_key("platformm");
   return k;
 }
 
 double& counter(Ctx& c, const BossRow& row) { return c.g.*row.counter; }
+
+// A restore alarm to 12 steps; a row without that alarm arms nothing.
+void arm(Ctx& c, int alarm) {
+  if (alarm >= 0 && alarm < kAlarmCount) c.w.set_alarm(c.self, alarm, kRestoreSteps);
+}
 
 void play(World& w, const char* sound) {
   if (sound) w.sound.play(sound);
@@ -63,7 +67,7 @@ void count_hit(Ctx& c, const BossRow& row, Instance* weapon) {
   if (row.sound_at == SoundAt::BeforeFall) play(c.w, row.hit_sound);
   counter(c, row) -= 1;
   set_hitme(c.self, row.inverted ? 1 : 0);
-  c.w.set_alarm(c.self, row.weapon_alarm, kRestoreSteps);
+  arm(c, row.weapon_alarm);
   if (row.sound_at == SoundAt::AfterFall) play(c.w, row.hit_sound);
   if (row.blood) c.w.create(stage::ENEMYBLOODSPLATTER, c.self.x, c.self.y);
   c.w.score += kHitScore;
@@ -94,15 +98,15 @@ void side_hurt(Ctx& c, const BossRow& row) {
   c.w.sound.play("HEEAHH");
   c.w.create(obj::HURTBIG, c.self.x, c.self.y);
   set_hitme(c.self, 0);
-  c.w.set_alarm(c.self, row.contact_alarm, kRestoreSteps);
+  arm(c, row.contact_alarm);
 }
 
 void stomp(Ctx& c, const BossRow& row) {
-  if (hitme(c.self) != 1) return;  // a closed boss neither bounces nor counts
+  if (hitme(c.self) != 1 || !row.counter) return;  // a closed boss neither bounces nor counts
   bounce(*c.other, 6);
   counter(c, row) -= 1;
   set_hitme(c.self, 0);
-  c.w.set_alarm(c.self, row.contact_alarm, kRestoreSteps);
+  arm(c, row.contact_alarm);
   c.w.sound.play("ZOMBIEONE");
   c.w.score += kHitScore;
 }

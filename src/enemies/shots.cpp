@@ -42,8 +42,11 @@ void levitating_touch(Ctx& c) {
 // A player in the middle of a hit is not frozen: the shot flies on and may
 // freeze it at a later touch, once the hit's flash has reopened the gate. The
 // frozen block is no player body, so ice never freezes it again.
+// The form frozen is kept for a thaw that finds no warrior to return to.
 void freezing_touch(Ctx& c) {
   if (c.g.hurtme != 1 || !c.w.types().has(obj::ICEDPONE)) return;
+  static const int frozen_from = var_key(obj::kFrozenFromValue);
+  c.other->set_var(frozen_from, c.other->type);
   c.w.change(*c.other, obj::ICEDPONE, true);
   c.w.destroy(c.self);
 }

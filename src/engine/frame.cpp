@@ -45,6 +45,7 @@ void World::step() {
   phase_event(Ev::BeginStep);
   phase_alarms();
   phase_timelines();
+  phase_joystick_buttons();
   phase_event(Ev::Step);
   phase_motion();
   phase_scene_area();
@@ -122,6 +123,14 @@ void World::phase_timelines() {
     t.position += t.speed;
     if (t.loop && t.position > def->last_time()) t.position = 0;
   });
+}
+
+// The held-button events, button by button, each for every instance in
+// instance order. No joystick, no events.
+void World::phase_joystick_buttons() {
+  if (!input.joy.exists) return;
+  for (int n = 1; n <= kJoyButtonEvents; ++n)
+    if (input.joy.button[static_cast<size_t>(n)]) phase_event(joy_button_event(n));
 }
 
 void World::advance_path(Instance& inst) {

@@ -3,6 +3,7 @@
 // with the scene order and the start code registered by scene name.
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,9 @@ struct PlacedInstance {
   double xscale = 1, yscale = 1;
   int blend = 0xFFFFFF;
   double alpha = 1;
+  // Motion set after the creation handler has run, so placed weapons fly;
+  // each left out keeps what the creation gave.
+  std::optional<double> speed, direction;
   std::string source;  // where it came from, for messages ("stage.tmj object 12")
 };
 

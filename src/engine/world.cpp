@@ -103,6 +103,13 @@ void World::create_placed(const PlacedInstance& p) {
   inst->image_alpha = p.alpha;
   sync(*inst);
   fire(*inst, Ev::Create);
+  if (!inst->alive) return;
+  if (p.speed && p.direction)
+    inst->set_motion(*p.direction, *p.speed);
+  else if (p.speed)
+    inst->set_speed(*p.speed);
+  else if (p.direction)
+    inst->set_direction(*p.direction);
 }
 
 bool World::ending(const Instance& inst) const {

@@ -170,6 +170,7 @@ class World {
   void phase_event(Ev e);  // fires e for every live instance, in instance order
   void phase_alarms();
   void phase_timelines();
+  void phase_joystick_buttons();
   void phase_motion();
   void phase_scene_area();
   void phase_collisions();

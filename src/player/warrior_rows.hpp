@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "player/objects.hpp"
+#include "weapons/objects.hpp"
 
 namespace veldra {
 
@@ -48,14 +49,11 @@ struct WarriorRow {
   bool rides = false;
 };
 
-inline constexpr int kPhoenixBallR = 880;
-inline constexpr int kPhoenixBallL = 881;
-
 inline constexpr WarriorRow kMercilessRow = {
     obj::MERCILESS, "MERCILESS",
     {"mercilessR", "mercilessL", "mercilesswalkR", "mercilesswalkL", "mercilessflipR", "mercilessflipL",
      "mercilessclimb", "mercilessshootR", "mercilessshootL"},
-    kPhoenixBallR, kPhoenixBallL, 0, -20, 30, 20,
+    obj::WEAPONphoenixballR, obj::WEAPONphoenixballL, 0, -20, 30, 20,
     obj::MERCILESSSLASHR, obj::MERCILESSSLASHL,
     0.88, 0.8, 11.8, 8, 8, -20, -26, 6,
     true, false, true,
@@ -67,7 +65,7 @@ inline constexpr WarriorRow kMercilessAltRow = {
     obj::MERCILESSALT, "MERCILESSALT",
     {"mercilessRAlt", "mercilessLAlt", "mercilessRwalkalt", "mercilessLwalkalt", "mercilessaltflipR",
      "mercilessaltflipL", "mercilessaltclimb", "mercilessshootRalt", "mercilessshootLalt"},
-    kPhoenixBallR, kPhoenixBallL, 0, -20, 30, 20,
+    obj::WEAPONphoenixballR, obj::WEAPONphoenixballL, 0, -20, 30, 20,
     obj::MERCILESSALTSLASHR, obj::MERCILESSALTSLASHL,
     0.88, 0.8, 11.8, 8, 8, -20, -26, 6,
     false, true, true,

@@ -1,16 +1,24 @@
 #include "app/subsystems.hpp"
 #include "weapons/freezing.hpp"
-#include "weapons/phoenix_balls.hpp"
-#include "weapons/stand_ins.hpp"
+#include "weapons/loose_weapons.hpp"
+#include "weapons/phoenix_powers.hpp"
+#include "weapons/phoenix_thunder.hpp"
+#include "weapons/power_triggers.hpp"
+#include "weapons/props.hpp"
+#include "weapons/thrown_rows.hpp"
 #include "weapons/weapon_kinds.hpp"
 
 namespace veldra {
 
 void install_weapons(Assets& assets) {
   install_weapon_kinds(assets);
-  install_phoenix_balls(assets);
+  install_thrown_weapons(assets);
+  install_loose_weapons(assets);
   install_freezing(assets);
-  install_weapon_stand_ins(assets);
+  install_props(assets);
+  install_phoenix_powers(assets);
+  install_phoenix_thunders(assets);
+  install_power_triggers(assets);
 }
 
 }  // namespace veldra

@@ -81,6 +81,8 @@ int hurt_key() {
 
 }  // namespace
 
+void kind_reacts(Ctx& c) { dispatch(c); }
+
 const std::vector<KindEntry>& kind_table(int kind) {
   static const auto tables = build_tables();
   static const std::vector<KindEntry> none;

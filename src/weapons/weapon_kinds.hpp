@@ -23,6 +23,11 @@ const std::vector<KindEntry>& kind_table(int kind);
 // The kind a type belongs to (itself or its nearest kind ancestor), or kNoType.
 int weapon_kind_of(const Registry& types, int type);
 
+// The kind's reaction to a touching partner, as the kind's own handler runs
+// it: the handler a member puts in place of its kind's for a partner, when it
+// must do more than react.
+void kind_reacts(Ctx& c);
+
 // Runs a program for one weapon and one target, as the dispatch does.
 void run_program(World& w, Instance& weapon, Instance& target, const Program& program);
 

@@ -14,7 +14,7 @@ namespace veldra {
 namespace {
 
 using test::count_of;
-using Run = test::HeadlessRun;
+using test::Run;
 using test::run_headless;
 
 const nlohmann::json* warrior_of(const nlohmann::json& state) {

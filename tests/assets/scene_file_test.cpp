@@ -106,6 +106,42 @@ TEST_F(SceneFileTest, NameAndViewSettingsFromProperties) {
   EXPECT_TRUE(def->backgrounds[7].foreground);
 }
 
+void sets_off(Ctx& c) { c.self.set_motion(90, 3); }
+
+// `speed` and `direction` are set after creation: each alone keeps the other
+// part of the motion the creation handler gave.
+TEST(PlacedMotion, SpeedAndDirectionApplyAfterCreation) {
+  struct Case {
+    const char* props;
+    double hspeed, vspeed;
+  };
+  const Case cases[] = {
+      {"", 0, -3},                                                                 // the creation's own motion
+      {R"({"name": "speed", "value": 5}, {"name": "direction", "value": 180})", -5, 0},
+      {R"({"name": "speed", "type": "float", "value": 6})", 0, -6},                 // up, as created
+      {R"({"name": "direction", "value": "0"})", 3, 0},                            // at the created speed
+      {R"({"name": "direction", "value": 450}, {"name": "speed", "value": 2})", 0, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.props);
+    test::TestWorld tw;
+    tw.sprite("dot", 4, 4);
+    tw.type(30002, "DOT").sprite("dot").on(Ev::Create, sets_off);
+    tw.assets.types.finalize();
+    std::string error;
+    auto def = parse_scene_text(std::string(R"({"width": 10, "height": 10, "tilewidth": 16, "tileheight": 16, "layers": [)"
+                                            R"({"type": "objectgroup", "objects": [{"id": 1, "type": "DOT", "x": 40, "y": 40,)"
+                                            R"( "properties": [)") + c.props + "]}]}]}",
+                                "motion.tmj", &tw.assets, error);
+    ASSERT_TRUE(def) << error;
+    World& w = tw.start(std::move(*def));
+    const Instance* dot = w.first(30002);
+    ASSERT_TRUE(dot);
+    EXPECT_NEAR(dot->hspeed(), c.hspeed, 1e-9);
+    EXPECT_NEAR(dot->vspeed(), c.vspeed, 1e-9);
+  }
+}
+
 TEST_F(SceneFileTest, BadMapsGiveAMessageNamingTheFile) {
   const std::string head = R"("width": 4, "height": 4, "tilewidth": 16, "tileheight": 16)";
   auto with_object = [&](const std::string& obj) {
@@ -148,6 +184,12 @@ TEST_F(SceneFileTest, BadMapsGiveAMessageNamingTheFile) {
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": [{"name": "xscale", "value": 0}]})"),
        "must not be 0"},
       {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": 5})"), "properties must be a list"},
+      {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": [{"name": "speed", "value": "fast"}]})"),
+       "property \"speed\" must be a number"},
+      {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": [{"name": "speed", "value": 1e9}]})"),
+       "property \"speed\" is out of range"},
+      {with_object(R"({"id": 9, "type": "B", "x": 1, "y": 1, "properties": [{"name": "direction", "value": 1e300}]})"),
+       "property \"direction\" is out of range"},
       {"{" + head + R"(, "properties": [{"name": "view_w", "value": -5}]})", "\"view_w\" must be above 0"},
       {"{" + head + R"(, "properties": [{"name": "view_zoom", "value": 2}]})", "no setting \"zoom\""},
       {"{" + head + R"(, "properties": [{"name": "bg0_tile_h", "value": "sometimes"}]})", "true or false"},

@@ -58,6 +58,30 @@ TEST(DarkOgre, IsCreatedWalkingLeftAt8WithItsCounterItsFlagsAndItsSequence) {
   EXPECT_EQ(fresh.timeline.timeline, boss::kFollowBlastTimeline);
 }
 
+// Its creation starts the riders' path on every rider there is, from where
+// each stands, at 8 and reversing.
+TEST(DarkOgre, ItsCreationStartsTheRidersPathOnEveryRider) {
+  BossHarness h{boss::install_dark_ogre, kOgre};
+  for (const char* s : {"titanL", "titanR"}) h.tw.sprite(s, 64, 64);
+  h.tw.type(obj::HORDEBOSS, "HORDEBOSS").sprite("harnessbody");
+  PathDef path;
+  path.name = std::string(boss::kRiderPath);
+  path.points = {{0, 0}, {480, 0}};
+  const int index = h.tw.assets.paths.add(path);
+  World& w = h.start();
+  Instance& near = *w.create(obj::HORDEBOSS, 100, 200);
+  Instance& far = *w.create(obj::HORDEBOSS, 700, 300);
+  w.create(obj::OGRETITAN, 400, 400);
+  for (const Instance* rider : {&near, &far}) {
+    EXPECT_EQ(rider->path.path, index);
+    EXPECT_EQ(rider->path.speed, boss::kRiderPathSpeed);
+    EXPECT_EQ(rider->path.end, PathEnd::Reverse);
+    EXPECT_FALSE(rider->path.absolute);
+    EXPECT_EQ(rider->path.xoffset, rider->x);  // laid from where it stands
+    EXPECT_EQ(rider->path.yoffset, rider->y);
+  }
+}
+
 // Facing exactly left, it never charges, wherever the player is.
 struct GateCase {
   const char* what;

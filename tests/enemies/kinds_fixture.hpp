@@ -7,7 +7,8 @@
 #include "stage/stage_elements.hpp"
 #include "weapons/freezing.hpp"
 #include "weapons/objects.hpp"
-#include "weapons/stand_ins.hpp"
+#include "weapons/props.hpp"
+#include "weapons/thrown_rows.hpp"
 #include "weapons/weapon_kinds.hpp"
 
 namespace veldra::test {
@@ -26,10 +27,16 @@ struct KindsWorld : PlayWorld {
     sprite("icebreakertonone", 40, 48, 20, 24, 4);
     sprite("disappearprop", 32, 32, 16, 16, 4);
     sprite("weapontelekinises", 16, 16, 8, 8);
+    sprite("axeproprobj", 32, 32, 16, 16);
+    sprite("axeproplobj", 32, 32, 16, 16);
+    sprite("soulprop", 16, 16, 8, 8);
+    sprite("vampkillWalkR", 24, 32, 12, 32, 4);
+    sprite("vampkillWalkL", 24, 32, 12, 32, 4);
     install_stage_elements(assets);
     install_weapon_kinds(assets);
     install_freezing(assets);
-    install_weapon_stand_ins(assets);
+    define_thrown_rows(assets, {obj::WEAPONtelekinises});
+    install_props(assets);
     install_generic_templates(assets);
     for (int kind = obj::WM; kind <= obj::WMBUBBLEUP; ++kind)
       type(weapon_of(kind), "WEAPON" + std::to_string(kind)).parent(kind).sprite("shot");

@@ -1,6 +1,8 @@
 // One frame: the twelve phases in their order, and who takes part in each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/world.hpp"
 #include "support/test_world.hpp"
 #include "trace.hpp"
@@ -183,6 +185,56 @@ TEST(EngineEventOrder, DeactivateAllButOneKeepsOnlyThatOne) {
   EXPECT_EQ(w.first(kActor), keep);
   w.activate_all();
   EXPECT_EQ(w.count(kActor), 3);
+}
+
+// A held joystick button has its event in every step it is held, after the
+// timelines and before the step; only its own button's, only with a joystick.
+TEST(EngineEventOrder, AHeldJoystickButtonFiresItsEventEveryStepBeforeTheStep) {
+  struct Case {
+    const char* what;
+    bool exists;
+    std::vector<int> held;
+    Trace frame;
+  };
+  const Case cases[] = {
+      {"button 2 held", true, {2}, {"alarm", "button 2:A", "button 2:B", "step"}},
+      {"buttons 1 and 2: by button, then by instance", true, {2, 1},
+       {"alarm", "button 1:A", "button 2:A", "button 2:B", "step"}},
+      {"another button", true, {3}, {"alarm", "step"}},
+      {"nothing held", true, {}, {"alarm", "step"}},
+      {"no joystick", false, {2}, {"alarm", "step"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TestWorld tw;
+    tw.type(kActor, "A")
+        .on(Ev::Create, [](Ctx& x) { x.self.alarm[0] = 1; })
+        .alarm(0, mark<"alarm">)
+        .on(joy_button_event(1), test::mark_type<"button 1">)
+        .on(joy_button_event(2), test::mark_type<"button 2">)
+        .on(Ev::Step, mark<"step">);
+    tw.type(kPartner, "B").on(joy_button_event(2), test::mark_type<"button 2">);
+    tw.type(kSpawner, "ASLEEP").parent(kPartner);
+    SceneDef s;
+    s.name = "JOY";
+    s.instances = {test::placed("A", 0, 0), test::placed("B", 0, 0), test::placed("ASLEEP", 0, 0)};
+    World& w = tw.start(s);
+    w.deactivate_type(kSpawner);
+    w.input.joy.exists = c.exists;
+    for (int b : c.held) w.input.joy.button[static_cast<size_t>(b)] = true;
+    trace().clear();
+    tw.run(1);
+    EXPECT_EQ(trace(), c.frame);
+    // Held on, it fires again in the next step; released, it does not.
+    trace().clear();
+    tw.run(1);
+    const size_t again = std::count_if(trace().begin(), trace().end(), [](const std::string& t) { return t.rfind("button", 0) == 0; });
+    EXPECT_EQ(again, c.frame.size() - 2);
+    w.input.joy.button.fill(false);
+    trace().clear();
+    tw.run(1);
+    EXPECT_EQ(trace(), (Trace{"step"}));
+  }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(BattleAvatars, FootWarriorThrowsFortyAboveEveryTwentySteps) {
   t.pad().left = false;
   t.pad().button[2] = true;
   w.step();
-  Instance* ball = w.first(kPhoenixBallL);
+  Instance* ball = w.first(obj::WEAPONphoenixballL);
   ASSERT_NE(ball, nullptr);
   EXPECT_NEAR(ball->x, t.avatar().x, 31) << "thrown from the avatar";
   EXPECT_DOUBLE_EQ(ball->y, 500 - 40) << "40 px above its feet";
@@ -114,7 +114,7 @@ TEST(BattleAvatars, FootWarriorThrowsFortyAboveEveryTwentySteps) {
   int thrown = 1;
   for (int i = 0; i < 20; ++i) {
     w.step();
-    thrown += w.count(kPhoenixBallL) > thrown ? 1 : 0;
+    thrown += w.count(obj::WEAPONphoenixballL) > thrown ? 1 : 0;
   }
   EXPECT_EQ(thrown, 2) << "the second throw waits out the 20-step cooldown";
 }
@@ -244,8 +244,8 @@ TEST(BattleAvatars, RiderThrowsRightSwingsEitherWayAndTheSwingStartsTheCooldown)
   w.g.direc = -1;
   t.pad().button[2] = true;
   w.step();
-  EXPECT_EQ(w.count(kPhoenixBallR), 1);
-  EXPECT_EQ(w.count(kPhoenixBallL), 0);
+  EXPECT_EQ(w.count(obj::WEAPONphoenixballR), 1);
+  EXPECT_EQ(w.count(obj::WEAPONphoenixballL), 0);
   t.pad().button[2] = false;
   for (int i = 0; i < 20; ++i) w.step();
   t.pad().button[3] = true;

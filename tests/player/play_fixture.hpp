@@ -13,7 +13,8 @@
 #include "stage/floor_objects.hpp"
 #include "stage/floors.hpp"
 #include "support/test_world.hpp"
-#include "weapons/phoenix_balls.hpp"
+#include "weapons/objects.hpp"
+#include "weapons/thrown_rows.hpp"
 #include "world/unlock_items.hpp"
 
 namespace veldra::test {
@@ -55,7 +56,7 @@ struct PlayWorld : TestWorld {
     install_hits_and_display(assets);
     install_body_and_warriors(assets);
     install_floors(assets);
-    install_phoenix_balls(assets);
+    define_thrown_rows(assets, {obj::WEAPONphoenixballR, obj::WEAPONphoenixballL});
     install_unlock_items(assets);
     install_enemy_kinds(assets);
     for (int kind : kEnemyKinds) type(kind_member(kind), "MEMBER" + std::to_string(kind)).parent(kind).sprite("enemy");

@@ -1,35 +1,35 @@
 #pragma once
-// End-to-end runs: the real headless game on a shipped scene with a recorded
-// input (a file under tests/fixtures/inputs), its state dumped after a
-// number of frames.
-#include <gtest/gtest.h>
-
+// End to end: the real headless game on a shipped scene with a recorded
+// input, stopped after some frames, and the state it dumps.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 namespace veldra::test {
 
-struct HeadlessRun {
+struct Run {
   std::string scene;
-  std::string input;
+  std::string input;  // file under tests/fixtures/inputs
   int frames;
 };
 
-// The state dump, or a value that is not an object when the run failed.
-inline nlohmann::json run_headless(const HeadlessRun& run) {
+// The headless game with `args` (the scene and input) and the given frames,
+// seed 1, in a folder of its own named by `tag`; the state it dumps.
+inline nlohmann::json run_headless_with(const std::string& args, const std::string& tag, int frames) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() /
-                 ("veldra_stage_run_" + std::to_string(::getpid()) + "_" + run.scene + "_" + std::to_string(run.frames));
+                 ("veldra_stage_run_" + std::to_string(::getpid()) + "_" + tag + "_" + std::to_string(frames));
   fs::create_directories(dir);
   fs::path dump = dir / "state.json";
-  fs::path input = fs::path(VELDRA_FIXTURES) / "inputs" / run.input;
-  std::string cmd = std::string(VELDRA_HEADLESS_BIN) + " --headless --scene " + run.scene + " --seed 1 --frames " +
-                    std::to_string(run.frames) + " --input " + input.string() + " --dump-state " + dump.string() +
-                    " --data-dir " + (dir / "data").string() + " > " + (dir / "log.txt").string() + " 2>&1";
+  std::string cmd = std::string(VELDRA_HEADLESS_BIN) + " --headless " + args + " --seed 1 --frames " +
+                    std::to_string(frames) + " --dump-state " + dump.string() + " --data-dir " +
+                    (dir / "data").string() + " > " + (dir / "log.txt").string() + " 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::ifstream in(dump);
   nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
@@ -37,9 +37,22 @@ inline nlohmann::json run_headless(const HeadlessRun& run) {
   return state;
 }
 
+inline nlohmann::json run_headless(const Run& run) {
+  const std::filesystem::path input = std::filesystem::path(VELDRA_FIXTURES) / "inputs" / run.input;
+  return run_headless_with("--scene " + run.scene + " --input " + input.string(), run.scene, run.frames);
+}
+
+// Instances of a type in the dump, by name.
 inline int count_of(const nlohmann::json& state, const std::string& type) {
   int n = 0;
   for (const auto& i : state["instances"]) n += i["type"] == type;
+  return n;
+}
+
+// How many instances of each type the dump holds.
+inline std::map<std::string, int> type_counts(const nlohmann::json& state) {
+  std::map<std::string, int> n;
+  for (const auto& i : state["instances"]) ++n[i["type"].get<std::string>()];
   return n;
 }
 

@@ -6,7 +6,7 @@
 #include "../enemies/kinds_fixture.hpp"
 #include "engine/draw.hpp"
 #include "stage/objects.hpp"
-#include "weapons/stand_ins.hpp"
+#include "weapons/props.hpp"
 
 namespace veldra {
 namespace {
