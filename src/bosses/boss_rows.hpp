@@ -81,7 +81,7 @@ inline constexpr BossRow kFrostKing{
 
 // Lands on its ledge by a rule of its own; never falls, so no floor-follow.
 inline constexpr BossRow kBlindIceMan{
-    .number = obj::BLINDICEMAN, .name = "BLINDICEMAN", .sprite = nullptr,
+    .number = obj::BLINDICEMAN, .name = "BLINDICEMAN", .sprite = "wiseicemanR",
     .counter = &S::bumkill, .start = 15, .hitme_start = 0,
     .kinds_handled = kAllKinds, .inverted = true, .weapon_alarm = 0, .weapon_restores = 0,
     .hit_sound = "BLAHDEATH", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
@@ -92,7 +92,7 @@ inline constexpr BossRow kBlindIceMan{
 
 // Its contact handler sets alarm 2, its volley: the pattern leaves that alarm to it.
 inline constexpr BossRow kAncientTribesman{
-    .number = obj::ANCIENTEMPEROR, .name = "ANCIENTEMPEROR", .sprite = nullptr,
+    .number = obj::ANCIENTEMPEROR, .name = "ANCIENTEMPEROR", .sprite = "orospointR",
     .counter = &S::emperorbosskill, .start = 15, .hitme_start = 0,
     .kinds_handled = without(kAllKinds, 821), .inverted = true, .weapon_alarm = 0, .weapon_restores = 0,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,

@@ -1,4 +1,6 @@
 #include "app/subsystems.hpp"
+#include "bosses/ancient_tribesman.hpp"
+#include "bosses/blind_ice_man.hpp"
 #include "bosses/boss_deaths.hpp"
 #include "bosses/dark_ogre.hpp"
 #include "bosses/dungeon_beast.hpp"
@@ -11,6 +13,8 @@ void install_bosses(Assets& assets) {
   boss::install_dark_ogre(assets);
   boss::install_rider_horde(assets);
   boss::install_dungeon_beast(assets);
+  boss::install_blind_ice_man(assets);
+  boss::install_ancient_tribesman(assets);
 }
 
 }  // namespace veldra
