@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/SANDSOFVELDRABOSS.tmj, the Wind God's fight over the
-Sands of Doom.
+Sands of Doom, and its loader WINDGODBOSSLOADER: one screen of the same
+desert with LOADERNEXTLEV, which goes on to the fight 300 steps later.
 
 Two screens high and two wide. The god's sequence flies it between fixed
 scene points that zigzag down from the row at y 202 to the row at y 882 and
@@ -37,10 +38,14 @@ put("WINDGODBOSS", GOD_X - GOD_OX, GOD_Y - GOD_OY, GOD_W, GOD_H)
 put("PLAYERDUMMY", 1240 - 20, SAND - 64, 40, 64)
 put("HEALTHANDALL", 64, 0, 16, 16)
 
-props = view_props("PLAYERDUMMY", hborder=280) + [
+DESERT = [
     {"name": "bg0_image", "type": "string", "value": "backdropsands"},
     {"name": "bg0_tile_h", "type": "bool", "value": True},
     {"name": "bg0_tile_v", "type": "bool", "value": True},
     {"name": "background_color", "type": "color", "value": "#fff8d890"},
 ]
-scene.write("SANDSOFVELDRABOSS", "#f8d890", props)
+scene.write("SANDSOFVELDRABOSS", "#f8d890", view_props("PLAYERDUMMY", hborder=280) + DESERT)
+
+loader = Scene(640, 480)
+loader.put("LOADERNEXTLEV", 32, 0, 16, 16)
+loader.write("WINDGODBOSSLOADER", "#f8d890", DESERT)
