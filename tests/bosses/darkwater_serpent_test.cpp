@@ -106,6 +106,32 @@ TEST(DarkwaterSerpent, OnlyCountedFireHitsExplode) {
   }
 }
 
+// Its touch hurts only in the 12 steps after a counted hit, and such a hurt
+// opens it to weapons again at once.
+TEST(DarkwaterSerpent, AHurtAfterACountedHitLetsTheNextWeaponCountAtOnce) {
+  SerpentWorld sw;
+  World& w = sw.start();
+  Instance& s = sw.serpent();
+  w.g.direc = 1;
+  Instance& before = sw.h.sider(s);
+  sw.h.run(1);
+  EXPECT_EQ(w.count(obj::HURTBIG), 0) << "no hit counted yet: its touch is harmless";
+  w.destroy(before);
+  sw.h.weapon(811, s);
+  sw.h.run(1);
+  ASSERT_EQ(w.g.serpentkill, 19);
+  ASSERT_EQ(boss::hitme(s), 1);
+  Instance& after = sw.h.sider(s);
+  sw.h.run(1);
+  EXPECT_EQ(w.count(obj::HURTBIG), 1) << "open to the touch after a counted hit";
+  EXPECT_EQ(boss::hitme(s), 0);
+  w.destroy(after);
+  sw.h.weapon(812, s);
+  sw.h.run(1);
+  EXPECT_EQ(w.g.serpentkill, 18) << "open to weapons at once, well before alarm 0";
+  EXPECT_EQ(w.score, 2000);
+}
+
 // Where the serpent is at a step of a lap, from its start: still until the
 // path starts at 20, out to the far end and back by 180, where the path
 // starts again, and again at 340; the next lap's step 20 finds it back.
