@@ -5,6 +5,8 @@
 #include "bosses/dark_ogre.hpp"
 #include "bosses/dungeon_beast.hpp"
 #include "bosses/rider_horde.hpp"
+#include "bosses/darkwater_serpent.hpp"
+#include "bosses/wind_god.hpp"
 
 namespace veldra {
 
@@ -15,6 +17,8 @@ void install_bosses(Assets& assets) {
   boss::install_dungeon_beast(assets);
   boss::install_blind_ice_man(assets);
   boss::install_ancient_tribesman(assets);
+  boss::install_darkwater_serpent(assets);
+  boss::install_wind_god(assets);
 }
 
 }  // namespace veldra
