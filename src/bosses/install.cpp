@@ -2,6 +2,8 @@
 #include "bosses/boss_deaths.hpp"
 #include "bosses/dark_ogre.hpp"
 #include "bosses/dungeon_beast.hpp"
+#include "bosses/lord_of_the_frost.hpp"
+#include "bosses/man_of_blue_fire.hpp"
 #include "bosses/rider_horde.hpp"
 
 namespace veldra {
@@ -11,6 +13,8 @@ void install_bosses(Assets& assets) {
   boss::install_dark_ogre(assets);
   boss::install_rider_horde(assets);
   boss::install_dungeon_beast(assets);
+  boss::install_man_of_blue_fire(assets);
+  boss::install_lord_of_the_frost(assets);
 }
 
 }  // namespace veldra

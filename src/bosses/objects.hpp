@@ -37,6 +37,9 @@ inline constexpr int CHIEFMOLE = 24026;
 
 // --- the Rider horde and the Dungeon Beast (24050-24099) ---
 
+// --- the Man of Blue Fire and the Lord of the Frost (24100-24149) ---
+inline constexpr int BLUEFIREBALLL = 312;  // the Man of Blue Fire's boomerang
+
 }  // namespace veldra::obj
 
 // The boss floors are the stage's (stage/floor_objects.hpp).
