@@ -53,21 +53,20 @@ void manoblue_death(Ctx& c, Blow blow) {
 
 // --- the boomerang ---
 
-int key(const char* name) { return var_key(name); }
 int thrown_key() {
-  static const int k = key("thrown");
+  static const int k = var_key("thrown");
   return k;
 }
 int hurt_key() {
-  static const int k = key("hurt");
+  static const int k = var_key("hurt");
   return k;
 }
 int outside_key() {  // steps it has lain wholly outside since it last left
-  static const int k = key("outside_steps");
+  static const int k = var_key("outside_steps");
   return k;
 }
 int exits_key() {
-  static const int k = key("exits");
+  static const int k = var_key("exits");
   return k;
 }
 
