@@ -59,7 +59,7 @@ inline constexpr BossRow kDungeonBeast{
 
 // Flags and controller chosen by `global.igotgods` at its death.
 inline constexpr BossRow kManOfBlueFire{
-    .number = obj::MANOBLUEBOSS, .name = "MANOBLUEBOSS", .sprite = nullptr,
+    .number = obj::MANOBLUEBOSS, .name = "MANOBLUEBOSS", .sprite = "manoblueR",
     .counter = &S::manobluekill, .start = 10, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 2, .weapon_restores = 1,
     .hit_sound = "ROBOBIG", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
@@ -68,12 +68,14 @@ inline constexpr BossRow kManOfBlueFire{
     .markers = Reverse, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = on(obj::BOSSFLOOR), .floor_follow = true};
 
-// Flag chosen by `global.igotgods` at its death (gods, else fiery).
+// Flag chosen by `global.igotgods` at its death (gods, else fiery). The
+// player's stomps on object 322 can push its counter below 0: it is armed
+// there as at 0, by weapon and by touch, so it can always be beaten.
 inline constexpr BossRow kFrostKing{
-    .number = obj::FROSTKING, .name = "FROSTKING", .sprite = nullptr,
+    .number = obj::FROSTKING, .name = "FROSTKING", .sprite = "kingfrostL",
     .counter = &S::frostkill, .start = 12, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
-    .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
+    .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = true,
     .contact = Standard, .contact_alarm = 2, .contact_restores = true,
     .rewards = {&S::tofieryone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = Set, .marker_speed = 12, .marker_sprite_right = "kingfrostR", .marker_sprite_left = "kingfrostL",

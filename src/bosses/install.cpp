@@ -4,6 +4,8 @@
 #include "bosses/boss_deaths.hpp"
 #include "bosses/dark_ogre.hpp"
 #include "bosses/dungeon_beast.hpp"
+#include "bosses/lord_of_the_frost.hpp"
+#include "bosses/man_of_blue_fire.hpp"
 #include "bosses/rider_horde.hpp"
 #include "bosses/darkwater_serpent.hpp"
 #include "bosses/wind_god.hpp"
@@ -17,6 +19,8 @@ void install_bosses(Assets& assets) {
   boss::install_dungeon_beast(assets);
   boss::install_blind_ice_man(assets);
   boss::install_ancient_tribesman(assets);
+  boss::install_man_of_blue_fire(assets);
+  boss::install_lord_of_the_frost(assets);
   boss::install_darkwater_serpent(assets);
   boss::install_wind_god(assets);
 }
