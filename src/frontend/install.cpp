@@ -1,8 +1,12 @@
 #include "app/subsystems.hpp"
 #include "frontend/continue_standin.hpp"
+#include "frontend/selection_cursor.hpp"
 
 namespace veldra {
 
-void install_frontend(Assets& assets) { install_continue_standin(assets); }
+void install_frontend(Assets& assets) {
+  install_continue_standin(assets);
+  install_selection_cursor(assets);
+}
 
 }  // namespace veldra

@@ -7,4 +7,7 @@ namespace veldra::obj {
 // Shown in CONTINUE until the continue screen is built.
 inline constexpr int CONTINUESTANDIN = 27000;
 
+// The selection screens' wall piece: the free cursors never step onto it.
+inline constexpr int SOLIDPLYBLK = 1558;
+
 }  // namespace veldra::obj

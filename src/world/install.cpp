@@ -1,16 +1,20 @@
 #include "app/subsystems.hpp"
+#include "world/future_city_standin.hpp"
+#include "world/land_select.hpp"
 #include "world/loader_next_level.hpp"
+#include "world/new_game_standin.hpp"
 #include "world/stage_table.hpp"
 #include "world/unlock_items.hpp"
-#include "world/world_map_standin.hpp"
 
 namespace veldra {
 
 void install_world_map(Assets& assets) {
   install_unlock_items(assets);
   install_loader_next_level(assets);
-  install_world_map_standin(assets);
   install_stage_table(assets);
+  install_future_city_standin(assets);
+  install_land_select(assets);
+  install_new_game_standin(assets);
 }
 
 }  // namespace veldra

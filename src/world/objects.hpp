@@ -5,7 +5,6 @@
 namespace veldra::obj {
 
 inline constexpr int LOADERNEXTLEV = 25000;      // a boss loader's move on to its boss scene
-inline constexpr int WORLDMAPSTANDIN = 25001;    // the world map's stand-in
 inline constexpr int FUTURECITYSTANDIN = 25002;  // the story scene CUTSCENEFUTURE's stand-in
 
 // The stage table. Tiles keep the game's numbers; covers and descriptions
@@ -231,5 +230,15 @@ inline constexpr int JUNGLETHREEDESCRIBE = 25271;
 inline constexpr int COLDBOSSDESCRIBE = 25272;
 inline constexpr int PHOENIXONEDESCRIBE = 25273;
 inline constexpr int DESCRIPTIONSDELETE = 25300;  // removes every stage description at its creation
+
+// The land-select screen: its boxes keep the game's numbers.
+inline constexpr int EXITER = 671;          // back to the title
+inline constexpr int LEVELOPENCNTRL = 673;  // opens the stages while the all-levels cheat is on
+inline constexpr int WARRIORSBOX = 674;     // to the warrior select
+inline constexpr int WARRIORSTWOBOX = 675;  // to player two's warrior select
+inline constexpr int LANDSEL = 25700;       // the map's cursor
+inline constexpr int CHECKPOZERO = 25701;   // clears the checkpoint as the map opens
+inline constexpr int EXITQUESTION = 25702;  // the exit box's "EXIT CURRENT GAME?" over the map
+inline constexpr int NEWGAMESTANDIN = 25703;  // in PRESENTS: opens the first stage, as a new game will
 
 }  // namespace veldra::obj

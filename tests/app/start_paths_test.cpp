@@ -65,7 +65,6 @@ TEST(AppStartPaths, EveryStartPathPlaysTheStartScenesMusicInTheWindow) {
                       "--data-dir", data}),
             0);
   const StartCase cases[] = {
-      {"the default start", {}},
       {"--scene", {"--scene", "WARHAMMERONE"}},
       {"--load", {"--load", save}},
   };

@@ -86,8 +86,9 @@ TEST(FrontendContinueStandIn, GameOverWithAContinueLeadsOnToANewGame) {
   EXPECT_EQ(asked["scene"], "CONTINUE");
   const nlohmann::json again = run(8);
   ASSERT_TRUE(again.is_object());
-  EXPECT_EQ(again["scene"], "WARHAMMERONE");
+  EXPECT_EQ(again["scene"], "LANDSOFVELDRA") << "a new game opens on the world map";
   EXPECT_EQ(again["globals"]["ponelives"], 5) << "a new game";
+  EXPECT_EQ(again["globals"]["towarhammerone"], 1) << "with the first stage open";
   fs::remove_all(dir);
 }
 

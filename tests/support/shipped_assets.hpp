@@ -9,13 +9,18 @@
 
 namespace veldra::test {
 
+// The game's types and the shipped assets, into assets of a test's own.
+inline void install_and_load_shipped(Assets& assets) {
+  install_all(assets);
+  assets.types.finalize();
+  std::vector<std::string> problems;
+  load_assets(assets, VELDRA_SOURCE_ASSETS, problems);
+}
+
 inline Assets& shipped_assets() {
   static Assets assets;
   static const bool loaded = [] {
-    install_all(assets);
-    assets.types.finalize();
-    std::vector<std::string> problems;
-    load_assets(assets, VELDRA_SOURCE_ASSETS, problems);
+    install_and_load_shipped(assets);
     return true;
   }();
   (void)loaded;

@@ -1,5 +1,5 @@
-// The world map's stand-in: it shows the map's name, and once every button
-// held from the fight is let go, any button goes on to PRESENTS.
+// The future city's stand-in: it names the scene, and once every button
+// held from the fight is let go, any button goes on to the world map.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,21 +7,21 @@
 
 #include "support/held_input.hpp"
 #include "support/test_world.hpp"
+#include "world/future_city_standin.hpp"
 #include "world/objects.hpp"
-#include "world/world_map_standin.hpp"
 
 namespace veldra {
 namespace {
 
-struct MapWorld : test::TestWorld {
-  MapWorld() {
-    install_world_map_standin(assets);
-    SceneDef presents;
-    presents.name = "PRESENTS";
-    assets.scenes.add(presents);
+struct FutureWorld : test::TestWorld {
+  FutureWorld() {
+    install_future_city_standin(assets);
+    SceneDef map;
+    map.name = "LANDSOFVELDRA";
+    assets.scenes.add(map);
     SceneDef scene;
-    scene.name = "LANDSOFVELDRA";
-    scene.instances = {test::placed("WORLDMAPSTANDIN", 0, 0)};
+    scene.name = "CUTSCENEFUTURE";
+    scene.instances = {test::placed("FUTURECITYSTANDIN", 0, 0)};
     start(scene);
   }
   void step(const test::Hold& hold = {}) { test::step_holding(w(), hold); }
@@ -29,7 +29,7 @@ struct MapWorld : test::TestWorld {
 
 using test::ButtonCase;
 
-TEST(WorldMapStandIn, AnyButtonGoesOnToPresentsOnceTheHeldOnesAreLetGo) {
+TEST(FutureCityStandIn, AnyButtonGoesOnToTheMapOnceTheHeldOnesAreLetGo) {
   const ButtonCase cases[] = {
       {"the throw", [](Input& i) { i.pad[0].button[2] = true; }},
       {"jump", [](Input& i) { i.pad[0].button[1] = true; }},
@@ -39,23 +39,23 @@ TEST(WorldMapStandIn, AnyButtonGoesOnToPresentsOnceTheHeldOnesAreLetGo) {
       {"the mouse", [](Input& i) { i.mouse.left = true; }},
   };
   for (const ButtonCase& c : cases) {
-    MapWorld t;
+    FutureWorld t;
     t.step(c.hold);
     t.step(c.hold);
-    EXPECT_EQ(t.w().scene(), "LANDSOFVELDRA") << c.what << ": held over from the fight";
+    EXPECT_EQ(t.w().scene(), "CUTSCENEFUTURE") << c.what << ": held over from the fight";
     t.step();
     t.step([](Input& i) { i.pad[0].left = true; });
-    EXPECT_EQ(t.w().scene(), "LANDSOFVELDRA") << c.what << ": a direction is no button";
+    EXPECT_EQ(t.w().scene(), "CUTSCENEFUTURE") << c.what << ": a direction is no button";
     t.step(c.hold);
-    EXPECT_EQ(t.w().scene(), "PRESENTS") << c.what;
+    EXPECT_EQ(t.w().scene(), "LANDSOFVELDRA") << c.what;
   }
 }
 
-TEST(WorldMapStandIn, ShowsTheMapsName) {
-  MapWorld t;
+TEST(FutureCityStandIn, ShowsTheScenesName) {
+  FutureWorld t;
   t.step();
   int shown = 0;
-  for (const DrawCmd& cmd : t.w().draw.cmds) shown += t.w().draw.text_of(cmd) == kWorldMapTitle;
+  for (const DrawCmd& cmd : t.w().draw.cmds) shown += t.w().draw.text_of(cmd) == kFutureCityCaption;
   EXPECT_EQ(shown, 1);
 }
 

@@ -1,0 +1,83 @@
+#include "world/exit_question.hpp"
+
+#include "world/objects.hpp"
+
+namespace veldra {
+
+namespace {
+
+constexpr int kPanelFill = bgr(22, 18, 40);
+constexpr int kPanelEdge = bgr(196, 170, 96);
+constexpr int kButtonFill = bgr(58, 44, 86);
+constexpr int kCream = bgr(231, 227, 203);
+constexpr int kShade = bgr(0, 0, 0);
+constexpr int kQuestionFont = 5;
+constexpr int kAnswerFont = 4;
+
+enum class Answer { None, Yes, No };
+
+Answer answer_of(const Input& in) {
+  if (in.mouse.left_pressed) {
+    if (kYesBox.holds(in.mouse.x, in.mouse.y)) return Answer::Yes;
+    if (kNoBox.holds(in.mouse.x, in.mouse.y)) return Answer::No;
+  }
+  if (in.keys.was_pressed(Key::Y) || in.keys.was_pressed(Key::Enter)) return Answer::Yes;
+  if (in.keys.was_pressed(Key::N) || in.keys.was_pressed(Key::Escape)) return Answer::No;
+  return Answer::None;
+}
+
+void question_step(Ctx& c) {
+  switch (answer_of(c.w.input)) {
+    case Answer::Yes: c.w.goto_scene("INTRO"); break;
+    case Answer::No: c.w.destroy(c.self); break;
+    case Answer::None: break;
+  }
+}
+
+void box(DrawList& d, const AnswerBox& b, int fill, int edge) {
+  d.state.color = fill;
+  d.rect(b.left, b.top, b.right, b.bottom);
+  d.state.color = edge;
+  d.rect(b.left, b.top, b.right, b.bottom, true);
+}
+
+void button(DrawList& d, const AnswerBox& b, const char* label) {
+  box(d, b, kButtonFill, kPanelEdge);
+  d.state.color = kCream;
+  d.text((b.left + b.right) / 2, (b.top + b.bottom) / 2, label);
+}
+
+// The map dimmed, a framed panel with the question and its two answers.
+void question_draw(Ctx& c) {
+  DrawList& d = c.w.draw;
+  const DrawState before = d.state;
+  d.state.alpha = 0.55;
+  d.state.color = kShade;
+  d.rect(0, 0, 640, 480);
+  d.state.alpha = 1;
+  box(d, {176, 176, 464, 304}, kPanelFill, kPanelEdge);
+  box(d, {180, 180, 460, 300}, kPanelFill, kPanelEdge);
+  d.state.halign = HAlign::Centre;
+  d.state.valign = VAlign::Middle;
+  d.state.font = kQuestionFont;
+  d.state.color = kCream;
+  d.text(320, 216, kExitQuestion);
+  d.state.font = kAnswerFont;
+  button(d, kYesBox, "YES");
+  button(d, kNoBox, "NO");
+  d.state = before;
+}
+
+}  // namespace
+
+bool question_open(World& w) { return w.exists(obj::EXITQUESTION); }
+
+void ask_exit_question(World& w) {
+  if (!question_open(w)) w.create(obj::EXITQUESTION, 0, 0);
+}
+
+void install_exit_question(Assets& assets) {
+  assets.types.define(obj::EXITQUESTION, "EXITQUESTION").depth(-1000000).on(Ev::Step, question_step).on(Ev::Draw, question_draw);
+}
+
+}  // namespace veldra

@@ -1,0 +1,88 @@
+// The shipped world map's layout: from the cursor's start, 8 px jumps within
+// the walls reach every stage spot and every box, and the start itself
+// touches nothing the cursor acts on.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "frontend/objects.hpp"
+#include "world/cover_rows.hpp"
+#include "world/map_world.hpp"
+#include "world/objects.hpp"
+#include "world/tile_rows.hpp"
+
+namespace veldra {
+namespace {
+
+using test::MapRun;
+
+// Every place the cursor reaches by the jumps of its eight directions.
+std::vector<Box> reachable_boxes(World& w, Instance& cursor) {
+  const double x0 = cursor.x, y0 = cursor.y;
+  std::set<std::pair<int, int>> seen{{0, 0}};
+  std::vector<std::pair<int, int>> todo{{0, 0}};
+  std::vector<Box> boxes;
+  while (!todo.empty()) {
+    const auto [i, j] = todo.back();
+    todo.pop_back();
+    boxes.push_back(w.box_at(cursor, x0 + 8 * i, y0 + 8 * j));
+    for (int di = -1; di <= 1; ++di)
+      for (int dj = -1; dj <= 1; ++dj) {
+        const std::pair<int, int> next{i + di, j + dj};
+        if (seen.count(next) || w.place_meeting(cursor, x0 + 8 * next.first, y0 + 8 * next.second, obj::SOLIDPLYBLK))
+          continue;
+        seen.insert(next);
+        todo.push_back(next);
+      }
+  }
+  return boxes;
+}
+
+TEST(MapLayout, EverySpotAndBoxIsReachableOnTheCursorsLattice) {
+  MapRun m;  // every stage locked: each spot holds its cover
+  World& w = m.w();
+  const std::vector<Box> reach = reachable_boxes(w, m.cursor());
+  std::vector<int> targets = {obj::THREESEASECOND, obj::EXITER, obj::LEVELOPENCNTRL, obj::WARRIORSBOX, obj::WARRIORSTWOBOX};
+  for (const map::CoverRow& r : map::kCoverRows) targets.push_back(r.number);
+  EXPECT_EQ(targets.size(), 75u);
+  for (int type : targets) {
+    ASSERT_EQ(w.count(type), 1) << w.types().name_of(type);
+    const Box spot = w.box_of(*w.first(type));
+    bool reached = false;
+    for (const Box& b : reach) reached = reached || b.overlaps(spot);
+    EXPECT_TRUE(reached) << w.types().name_of(type);
+  }
+}
+
+TEST(MapLayout, TheCursorStartsOnBareMap) {
+  MapRun m([](GameState& g) {
+    for (const map::CoverRow& r : map::kCoverRows) g.*r.flag = 1;
+  });
+  World& w = m.w();
+  const Box start = w.box_of(m.cursor());
+  for (Instance* i : w.instances()) {
+    if (i != &m.cursor() && i->type != obj::CHECKPOZERO && w.has_mask(*i)) {
+      EXPECT_FALSE(w.box_of(*i).overlaps(start)) << w.types().name_of(i->type);
+    }
+  }
+}
+
+TEST(MapLayout, EachCoverOpensIntoItsTileOnTheSameSpot) {
+  MapRun locked;
+  MapRun open([](GameState& g) {
+    for (const map::CoverRow& r : map::kCoverRows) g.*r.flag = 1;
+  });
+  for (const map::CoverRow& r : map::kCoverRows) {
+    const Instance* cover = locked.w().first(r.number);
+    const Instance* tile = open.w().first(r.tile);
+    ASSERT_TRUE(cover && tile) << r.name;
+    EXPECT_EQ(cover->x, tile->x) << r.name;
+    EXPECT_EQ(cover->y, tile->y) << r.name;
+    EXPECT_FALSE(open.w().exists(r.number)) << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace veldra
