@@ -1,5 +1,6 @@
 #include "app/subsystems.hpp"
 #include "bosses/boss_deaths.hpp"
+#include "bosses/chief_mole.hpp"
 #include "bosses/dark_ogre.hpp"
 #include "bosses/dungeon_beast.hpp"
 #include "bosses/rider_horde.hpp"
@@ -11,6 +12,7 @@ void install_bosses(Assets& assets) {
   boss::install_dark_ogre(assets);
   boss::install_rider_horde(assets);
   boss::install_dungeon_beast(assets);
+  boss::install_chief_mole(assets);
 }
 
 }  // namespace veldra

@@ -37,6 +37,19 @@ inline constexpr int CHIEFMOLE = 24026;
 
 // --- the Rider horde and the Dungeon Beast (24050-24099) ---
 
+// --- the Chief Mole, the throne scene and the sequences without a starter (24350-24399) ---
+inline constexpr int COLDFLOORBREAK = 24350;
+inline constexpr int DRACONANTHRONEOBJ = 24351;
+inline constexpr int WORDSCONTROL = 24352;
+inline constexpr int DRACWORDONE = 24353;
+inline constexpr int MERCWORDONE = 24354;
+inline constexpr int DRACWORDTWO = 24355;
+inline constexpr int DRACONANKILL = 24356;
+// The development scene's runner of one sequence each.
+inline constexpr int SEQUENCERUNNER = 24357;
+// What the fight scene after the throne shows until the fight is built.
+inline constexpr int DRACONANFIGHTSTANDIN = 24358;
+
 }  // namespace veldra::obj
 
 // The boss floors are the stage's (stage/floor_objects.hpp).
