@@ -4,6 +4,7 @@
 #include "bosses/dark_ogre.hpp"
 #include "bosses/dungeon_beast.hpp"
 #include "bosses/rider_horde.hpp"
+#include "bosses/throne_scene.hpp"
 
 namespace veldra {
 
@@ -13,6 +14,7 @@ void install_bosses(Assets& assets) {
   boss::install_rider_horde(assets);
   boss::install_dungeon_beast(assets);
   boss::install_chief_mole(assets);
+  boss::install_throne_scene(assets);
 }
 
 }  // namespace veldra
