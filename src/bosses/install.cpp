@@ -1,5 +1,6 @@
 #include "app/subsystems.hpp"
 #include "bosses/boss_deaths.hpp"
+#include "bosses/boss_sequences.hpp"
 #include "bosses/chief_mole.hpp"
 #include "bosses/dark_ogre.hpp"
 #include "bosses/dungeon_beast.hpp"
@@ -15,6 +16,7 @@ void install_bosses(Assets& assets) {
   boss::install_dungeon_beast(assets);
   boss::install_chief_mole(assets);
   boss::install_throne_scene(assets);
+  boss::install_boss_sequences(assets);
 }
 
 }  // namespace veldra
