@@ -3,6 +3,8 @@
 #include "bosses/dark_ogre.hpp"
 #include "bosses/dungeon_beast.hpp"
 #include "bosses/rider_horde.hpp"
+#include "bosses/creepers.hpp"
+#include "bosses/sea_beast.hpp"
 
 namespace veldra {
 
@@ -11,6 +13,8 @@ void install_bosses(Assets& assets) {
   boss::install_dark_ogre(assets);
   boss::install_rider_horde(assets);
   boss::install_dungeon_beast(assets);
+  boss::install_sea_beast(assets);
+  boss::install_creepers(assets);
 }
 
 }  // namespace veldra

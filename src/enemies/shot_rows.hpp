@@ -202,6 +202,7 @@ inline constexpr auto kShots = [] {
       plain(SHOT1033, "SHOT1033", kHurt, "shot1033"),
       plain(SHOT1034, "SHOT1034", kHurt, "shot1034"),
       plain(SHOT1035, "SHOT1035", kHurt, "shot1035"),
+      plain(SHOT1040, "SHOT1040", kHurt, "shot1040"),  // the creepers' shot
       plain(ENEMYSHOTONE, "ENEMYSHOTONE", kHurt, "enemyshotone"),
       plain(SHOT1058, "SHOT1058", kHurt, "shot1058"),
       plain(SEAKINGSHOT, "SEAKINGSHOT", kLevitate, "seakingshot"),
