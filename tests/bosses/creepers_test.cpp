@@ -10,6 +10,7 @@
 #include "bosses/boss_rows.hpp"
 #include "bosses/creepers.hpp"
 #include "enemies/shot_objects.hpp"
+#include "enemies/shot_rows.hpp"
 
 namespace veldra::test {
 namespace {
@@ -152,6 +153,20 @@ TEST(Creepers, TheThrowTimerThrowsAheadAndADrawOfZeroThrowsNoMore) {
     cw.h.run(200);
     EXPECT_EQ(w.count(obj::SHOT1040), 1);
   }
+}
+
+// The creepers' shot hurts the player by touch, like the enemies' plain
+// shots, and dies out 40 steps (240 px) after it is thrown, or once out of
+// the scene: no creeper's throw stays in the vault for ever.
+TEST(Creepers, TheirShotHurtsAndHasAnEnd) {
+  const shots::ShotRow& row = *shots::shot_row(obj::SHOT1040);
+  EXPECT_EQ(row.parent, obj::ENEMYWEAPONDUMMY);
+  EXPECT_EQ(row.life_min, 40);
+  EXPECT_EQ(row.life_max, 40);
+  EXPECT_EQ(row.timed.then, shots::Then::Destroy);
+  EXPECT_TRUE(row.timed.burst.on);
+  EXPECT_EQ(row.leave, shots::Leave::Destroyed);
+  EXPECT_EQ(row.reacts, shots::Reacts::None);
 }
 
 // The pattern's handlers on every member: a counted weapon hit plays the
