@@ -133,7 +133,7 @@ inline constexpr BossRow kSeaKing{
     .landing_floors = kNoFloors, .floor_follow = true};
 
 inline constexpr BossRow kSeaBeast{
-    .number = obj::SEABEAST, .name = "SEABEAST", .sprite = nullptr,
+    .number = obj::SEABEAST, .name = "SEABEAST", .sprite = "seabeast",
     .counter = &S::seabeastkill, .start = 10, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
@@ -142,11 +142,11 @@ inline constexpr BossRow kSeaBeast{
     .markers = None, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = kNoFloors, .floor_follow = false};
 
-// The five creepers differ only in their counter and their hit sound; their
+// The five creepers differ only in their counter, sprite and hit sound; their
 // fight ends through CREEPERDEAD, not through a death step's controller.
-constexpr BossRow creeper(int number, const char* name, Global counter, const char* sound) {
+constexpr BossRow creeper(int number, const char* name, Global counter, const char* sprite, const char* sound) {
   return BossRow{
-      .number = number, .name = name, .sprite = nullptr,
+      .number = number, .name = name, .sprite = sprite,
       .counter = counter, .start = 5, .hitme_start = 1,
       .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
       .hit_sound = sound, .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
@@ -204,11 +204,11 @@ inline constexpr std::array<BossRow, 19> kBossRows = {
     rows::kWindGod,
     rows::kSeaKing,
     rows::kSeaBeast,
-    rows::creeper(obj::BIGCREEPERONE, "BIGCREEPERONE", &GameState::creeperonekill, "ZOMBIETWO"),
-    rows::creeper(obj::BIGCREEPERTWO, "BIGCREEPERTWO", &GameState::creepertwokill, "ZOMBIEONE"),
-    rows::creeper(obj::BIGCREEPERTHREE, "BIGCREEPERTHREE", &GameState::creeperthreekill, "ZOMBIETWO"),
-    rows::creeper(obj::BIGCREEPERFOUR, "BIGCREEPERFOUR", &GameState::creeperfourkill, "ZOMBIEONE"),
-    rows::creeper(obj::BIGCREEPERFIVE, "BIGCREEPERFIVE", &GameState::creeperfivekill, "ZOMBIEONE"),
+    rows::creeper(obj::BIGCREEPERONE, "BIGCREEPERONE", &GameState::creeperonekill, "thebigcreeperL", "ZOMBIETWO"),
+    rows::creeper(obj::BIGCREEPERTWO, "BIGCREEPERTWO", &GameState::creepertwokill, "thebigcreeperR", "ZOMBIEONE"),
+    rows::creeper(obj::BIGCREEPERTHREE, "BIGCREEPERTHREE", &GameState::creeperthreekill, "thebigcreeperL", "ZOMBIETWO"),
+    rows::creeper(obj::BIGCREEPERFOUR, "BIGCREEPERFOUR", &GameState::creeperfourkill, "thebigcreeperR", "ZOMBIEONE"),
+    rows::creeper(obj::BIGCREEPERFIVE, "BIGCREEPERFIVE", &GameState::creeperfivekill, "thebigcreeperL", "ZOMBIEONE"),
     rows::kCadabar,
     rows::kKah,
     rows::kChiefMole,

@@ -7,6 +7,11 @@
 namespace veldra::obj {
 
 // --- the fight pattern, the death controllers and every boss object ---
+inline constexpr int BIGCREEPERONE = 289;
+inline constexpr int BIGCREEPERTWO = 290;
+inline constexpr int BIGCREEPERTHREE = 291;
+inline constexpr int BIGCREEPERFOUR = 292;
+inline constexpr int BIGCREEPERFIVE = 293;
 inline constexpr int CREEPERDEAD = 294;
 inline constexpr int DUNGEONBOSS = 295;
 inline constexpr int GREENFIREBALL = 296;
@@ -26,16 +31,14 @@ inline constexpr int SERPENTDARKWATERS = 24015;
 inline constexpr int WINDGODBOSS = 24016;
 inline constexpr int DEO = 24017;
 inline constexpr int SEABEAST = 24018;
-inline constexpr int BIGCREEPERONE = 24019;
-inline constexpr int BIGCREEPERTWO = 24020;
-inline constexpr int BIGCREEPERTHREE = 24021;
-inline constexpr int BIGCREEPERFOUR = 24022;
-inline constexpr int BIGCREEPERFIVE = 24023;
 inline constexpr int CADABARBOSS = 24024;
 inline constexpr int KAH = 24025;
 inline constexpr int CHIEFMOLE = 24026;
 
 // --- the Rider horde and the Dungeon Beast (24050-24099) ---
+
+// --- the sea beast and the five creepers (24300-24349) ---
+inline constexpr int SEABEASTATTACKBAR = 24300;
 
 // --- the Chief Mole, the throne scene and the sequences without a starter (24350-24399) ---
 inline constexpr int COLDFLOORBREAK = 24350;
