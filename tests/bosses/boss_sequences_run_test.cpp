@@ -2,7 +2,7 @@
 // runs every sequence from moment 0 on its own runner, so the first frame
 // shows each first moment's makings; the two death chains end in body parts
 // at their last moment, the ground's flag with them; the walk east releases
-// the sea beast.
+// the sea beast; the volley's purple flash goes with its animation.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -25,7 +25,9 @@ TEST(BossSequencesRun, EachRunnerPlaysItsSequenceFromMomentZero) {
       {1, 0, {{"SEQUENCERUNNER", 10}, {"ICEFUSER", 1}, {"PURPLEXPLOTOPLAYER", 1}, {"ICEBALLSPTWENTY", 1},
               {"ICEBALLSPTEN", 1}, {"ICEBALLSPFIVE", 1}, {"PURPLEEXPLODETOENEMY", 2}, {"GREENFIREBALL", 1},
               {"LARGEEGGWEAPON", 1}, {"BODYPARTS", 0}, {"SEABEAST", 0}}},
+      {10, 0, {{"PURPLEXPLOTOPLAYER", 0}}},  // the flash gone with its animation
       {30, 0, {{"SEQUENCERUNNER", 10}, {"SEABEAST", 1}, {"SEABEASTATTACKBAR", 0}}},
+      {41, 0, {{"PURPLEXPLOTOPLAYER", 1}}},  // the second volley
       {48, 0, {{"SEQUENCERUNNER", 10}, {"BODYPARTS", 0}}},
       {49, 1, {{"SEQUENCERUNNER", 8}, {"BODYPARTS", 2}}},
       {50, 1, {{"SEQUENCERUNNER", 8}, {"BODYPARTS", 0}, {"POINTSUP", 2}}},
