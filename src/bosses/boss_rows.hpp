@@ -123,7 +123,7 @@ inline constexpr BossRow kWindGod{
     .landing_floors = on(obj::BOSSFLOOR), .floor_follow = true};
 
 inline constexpr BossRow kSeaKing{
-    .number = obj::DEO, .name = "DEO", .sprite = nullptr,
+    .number = obj::DEO, .name = "DEO", .sprite = "kingofseasL",
     .counter = &S::takarkill, .start = 10, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "EVILLAUGH", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
@@ -158,7 +158,7 @@ constexpr BossRow creeper(int number, const char* name, Global counter, const ch
 
 // Its weapon death leaves it inactive; its touch is a hurt of its own.
 inline constexpr BossRow kCadabar{
-    .number = obj::CADABARBOSS, .name = "CADABARBOSS", .sprite = nullptr,
+    .number = obj::CADABARBOSS, .name = "CADABARBOSS", .sprite = "cadabarboss",
     .counter = &S::crimsonkill, .start = 16, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
@@ -168,7 +168,7 @@ inline constexpr BossRow kCadabar{
     .landing_floors = kNoFloors, .floor_follow = false};
 
 inline constexpr BossRow kKah{
-    .number = obj::KAH, .name = "KAH", .sprite = nullptr,
+    .number = obj::KAH, .name = "KAH", .sprite = "kah",
     .counter = &S::kahkill, .start = 12, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = false, .kills_below_zero = true,

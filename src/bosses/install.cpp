@@ -3,6 +3,9 @@
 #include "bosses/dark_ogre.hpp"
 #include "bosses/dungeon_beast.hpp"
 #include "bosses/rider_horde.hpp"
+#include "bosses/cadabar.hpp"
+#include "bosses/kah.hpp"
+#include "bosses/sea_king.hpp"
 
 namespace veldra {
 
@@ -11,6 +14,9 @@ void install_bosses(Assets& assets) {
   boss::install_dark_ogre(assets);
   boss::install_rider_horde(assets);
   boss::install_dungeon_beast(assets);
+  boss::install_sea_king(assets);
+  boss::install_cadabar(assets);
+  boss::install_kah(assets);
 }
 
 }  // namespace veldra
