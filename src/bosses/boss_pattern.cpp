@@ -147,7 +147,7 @@ constexpr std::array<Handler, kAlarmCount> alarm_table(std::integer_sequence<int
 }
 constexpr std::array<Handler, kAlarmCount> kAlarmHandlers = alarm_table(std::make_integer_sequence<int, kAlarmCount>{});
 
-template <double Direction>
+template <int Direction>
 void marker_set(Ctx& c) {
   const Entry* e = entry_of(c.w, c.self.type);
   if (!e) return;
@@ -290,7 +290,7 @@ TypeBuilder register_boss(Assets& assets, const BossRow& row, const BossHooks& h
       if (handles(row.kinds_handled, kind)) t.collide(kind, weapon_hit);
   switch (row.markers) {
     case Markers::Set:
-      t.collide(obj::TURNRIGHTMARK, marker_set<0.0>).collide(obj::TURNLEFTMARK, marker_set<180.0>);
+      t.collide(obj::TURNRIGHTMARK, marker_set<0>).collide(obj::TURNLEFTMARK, marker_set<180>);
       break;
     case Markers::Reverse:
       t.collide(obj::TURNRIGHTMARK, marker_reverse<true>).collide(obj::TURNLEFTMARK, marker_reverse<false>);
