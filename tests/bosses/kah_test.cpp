@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Row, KahPattern, ::testing::Values(
 struct KahWorld : FlierWorld {
   explicit KahWorld(BossHarness::Hurts hurts = BossHarness::StandInHurts)
       : FlierWorld(boss::install_kah, kKahRow, {"kah"}, {std::string(boss::kKahPath)}, StandInShots, hurts) {}
+  explicit KahWorld(Shots shots) : FlierWorld(boss::install_kah, kKahRow, {"kah"}, {std::string(boss::kKahPath)}, shots) {}
   Instance& kah(double x = 400, double y = 300, bool flying = false) {
     Instance& k = *w->create(obj::KAH, x, y);
     if (!flying) {
@@ -141,6 +142,23 @@ TEST(Kah, TwentyLapsOfPathSevenLeaveItWhereItStarted) {
     EXPECT_NEAR(kah.x, 400, 1);
     EXPECT_NEAR(kah.y, 300, 1);
   }
+}
+
+// With the real shot table: over 20 laps of the fire sequence the fires end
+// at the scene's edge by their own row, and none outlives Kah for long.
+TEST(Kah, ItsFiresAllLeaveTheScene) {
+  KahWorld k(FlierWorld::RealShots);
+  World& w = k.start(960, 480);
+  Instance& kah = k.kah(320, 376, true);
+  int most = 0;
+  for (int n = 0; n < 20 * 161; ++n) {
+    k.h.run(1);
+    most = std::max(most, w.count(obj::GREENFIRES));
+  }
+  EXPECT_LE(most, 12);
+  w.destroy(kah);
+  k.h.run(100);
+  EXPECT_EQ(w.count(obj::GREENFIRES), 0);
 }
 
 }  // namespace
