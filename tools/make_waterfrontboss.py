@@ -7,7 +7,7 @@ The scene is as large as the Sea King's volleys: its two shot bands reach x
 The warrior starts on the island's cliff, whose top (1100) lies above both
 bands: the volleys' shots only ever fly down and away, so on the cliff only
 the skull that rises under the warrior reaches it. Jump-through ledges climb
-back up from the sea floor by the cliff.
+back up from the sea floor by the cliff, below the Sea King's flight.
 
 The Sea King flies path 5 back and forth at 12 px a step, starting just off
 the cliff at the height the warrior's throws fly (20 px above its feet): a
@@ -33,8 +33,10 @@ solid(WIDTH - 16, 0, 16, SEA_FLOOR)
 solid(0, CLIFF_TOP, CLIFF_RIGHT, HEIGHT - CLIFF_TOP)
 solid(CLIFF_RIGHT, SEA_FLOOR, WIDTH - CLIFF_RIGHT, HEIGHT - SEA_FLOOR)
 
-# Ledges from the sea floor back up to the cliff, 100 px apart.
-for n, top in enumerate(range(SEA_FLOOR - 100, CLIFF_TOP, -100)):
+# Ledges from the sea floor back up to the cliff, 100 px apart, the highest
+# 120 px below the cliff top: none lies on the Sea King's flight, where the
+# floor-follow step of its row would stand it on the ledge.
+for n, top in enumerate(range(SEA_FLOOR - 100, CLIFF_TOP + 100, -100)):
     put("MAINFLOOR", CLIFF_RIGHT + (20 if n % 2 == 0 else 140), top, 120, 16)
 
 (w, h), (ox, oy) = sprite_sizes("bosses_waterfront.json")["kingofseasL"]

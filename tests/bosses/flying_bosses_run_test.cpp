@@ -1,6 +1,7 @@
 // The Sea King's, Cadabar's and Kah's fights as shipped: a recorded win in
 // each boss scene, and the same win after its loader, each ending on the
-// world map with the next land's first stage open.
+// world map with the next land's first stage open; and Cadabar's band
+// reached from its bank.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,6 +100,22 @@ TEST_P(FlyingBossRun, TheLoaderGoesOnToTheFightAfter300StepsAndTheWinStillEndsOn
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FlyingBossRun, ::testing::ValuesIn(kFights),
                          [](const ::testing::TestParamInfo<Fight>& i) { return std::string(i.param.boss); });
+
+// Down on the bank the warrior passes under Cadabar's flight, in the band
+// below it: the fireballs drop on it and cost it health.
+TEST(RiverOfDeathBossRun, AWarriorOnTheBankUnderCadabarDrawsItsFireballs) {
+  const nlohmann::json early = run_headless({"RIVEROFDEATHBOSS", "riverofdeathboss_under.txt", 40});
+  ASSERT_TRUE(early.is_object()) << "no state dump";
+  EXPECT_GE(count_of(early, "BLUEFIREBALL"), 1);
+  for (const auto& i : early["instances"])
+    if (i["type"] == "MERCILESS") {
+      EXPECT_EQ(i["y"], 416) << "on the bank";
+    }
+  const nlohmann::json later = run_headless({"RIVEROFDEATHBOSS", "riverofdeathboss_under.txt", 200});
+  ASSERT_TRUE(later.is_object()) << "no state dump";
+  EXPECT_LT(later["globals"]["healthpone"], 100);
+  EXPECT_EQ(later["globals"]["crimsonkill"], 16);
+}
 
 }  // namespace
 }  // namespace veldra
