@@ -208,7 +208,7 @@ void body_touch(Ctx& c) {
   const BossRow& row = *e->row;
   switch (row.contact) {
     case Contact::Standard:
-      if (row.counter && counter(c, row) == 0) {
+      if (row.counter && (counter(c, row) == 0 || (row.kills_below_zero && counter(c, row) < 0))) {
         death_step(c, row, Blow::Body);  // from any side, costing the player nothing
         return;
       }
@@ -218,7 +218,8 @@ void body_touch(Ctx& c) {
         side_hurt(c, row);
       return;
     case Contact::SideHurtOnly:
-      side_hurt(c, row);
+      // The stomp test is still made: a stomp does nothing at all.
+      if (!stomp_test(c.w, *c.other, c.self, 0)) side_hurt(c, row);
       return;
     case Contact::AsWeapon:
       if (row.counter) meet_as_weapon(c, row, nullptr);
