@@ -31,7 +31,7 @@ SHORE = 820      # where the ground ends and the lake begins
 ICE_SHEET = 420  # the shatter ice's top, over the water
 WATER = 440      # the water's top
 
-ART = sprite_sizes("bosses_coldmoon.json", "stage.json")
+ART = sprite_sizes("bosses_coldmooncaverns.json", "stage.json")
 (MOLE_W, MOLE_H), (MOLE_OX, MOLE_OY) = ART["molerpoint"]
 (SPIKE_W, SPIKE_H), (SPIKE_OX, _) = ART["icespike"]
 SLAB_W, SLAB_H = ART["coldfloorbreak"][0]

@@ -14,7 +14,7 @@ static_assert(kCreepers[0].number == obj::BIGCREEPERONE && kCreepers[4].number =
 
 const CreeperMember& member_of(const Instance& self) { return *creeper_member(self.type); }
 
-void arm_throw(World& w, Instance& self) { w.set_alarm(self, kThrowAlarm, w.rng.range(0, kThrowLatest)); }
+void arm_throw(World& w, Instance& self) { w.set_alarm(self, kCreeperThrowAlarm, w.rng.range(0, kThrowLatest)); }
 
 void wrap(World& w, Instance& self) { w.move_wrap(self, true, false, kCreeperWrapMargin); }
 
@@ -62,7 +62,7 @@ void creeperdead_end_step(Ctx& c) {
 void install_creepers(Assets& assets) {
   for (const CreeperMember& m : kCreepers) {
     BossHooks hooks{.create = creeper_create, .step = creeper_step};
-    hooks.alarms[kThrowAlarm] = creeper_throw;
+    hooks.alarms[kCreeperThrowAlarm] = creeper_throw;
     register_boss(assets, *find_row(m.number), hooks).depth(-5);
   }
   assets.types.define(obj::CREEPERDEAD, "CREEPERDEAD").visible(false).on(Ev::EndStep, creeperdead_end_step);

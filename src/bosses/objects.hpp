@@ -53,6 +53,14 @@ inline constexpr int SEQUENCERUNNER = 24357;
 // What the fight scene after the throne shows until the fight is built.
 inline constexpr int DRACONANFIGHTSTANDIN = 24358;
 
+// --- the Man of Blue Fire and the Lord of the Frost (24100-24149) ---
+inline constexpr int BLUEFIREBALLL = 312;  // the Man of Blue Fire's boomerang
+
+// --- the Darkwater Serpent and the Wind God (24200-24249) ---
+inline constexpr int GODTWISTER = 24200;
+inline constexpr int GODOILBARREL = 24201;
+inline constexpr int GODSNAKES = 24202;
+
 }  // namespace veldra::obj
 
 // The boss floors are the stage's (stage/floor_objects.hpp).
