@@ -11,9 +11,9 @@ One long ground (top 896), walked from the left:
   third contact); the second thunder (x 600) on an enemy wall, a black tarmon
   (three steps, its pieces and the druid's enlarged), with an emerald warrior
   on a ledge above and the moon dino walking off through it, both passed over.
-- From x 1400 a trigger every 560 px makes one power as the warrior walks
-  into it: the blast, the rapture, the uprising and the great phoenix, then
-  their four player-two copies. Walkers of the thunders' tables pace ledges
+- From x 1400 a trigger every 560 px (the power's name and TRIGGER, unseen)
+  makes one power as the warrior walks into it: the blast, the rapture, the
+  uprising and the great phoenix, then their four player-two copies. Walkers of the thunders' tables pace ledges
   above the lanes (the warrior walks under them), where the beams, risers and
   phoenixes reach them; a pool of ice water lies between two lanes.
 
@@ -75,7 +75,7 @@ LANE_WALKERS = [("BLACKBONE", "boneyR"), ("DEADROTT", "deadrottR"), ("GROSS", "g
 def power_lanes():
     for i, power in enumerate(POWERS):
         x = FIRST_TRIGGER + i * TRIGGER_GAP
-        scene.put("TRIGGER" + power, x, GROUND - 128, 32, 128)
+        scene.put(power + "TRIGGER", x, GROUND - 128, 32, 128)
         kind, sprite = LANE_WALKERS[i % len(LANE_WALKERS)]
         ledge(x + 120, x + 420, [(kind, sprite, x + 200), (kind, sprite, x + 340)])
     # Ice water between the rapture's and the uprising's lanes.
@@ -85,9 +85,9 @@ def power_lanes():
 def loose_weapons_lane():
     """x 6000 to 9000: the weapons without a thrower. No handler of the game
     makes them, so each stands as a development trigger (the weapon's name
-    and TRIGGER, unseen) that makes it when the warrior comes within 240 px,
-    with the speed and direction given here. The warrior walks under ledges
-    that carry the enemies, so nothing here hurts it. From the left: straight
+    and TRIGGER, unseen) that makes it at (x, y) when the warrior comes
+    within 240 px, with the speed and direction given here. The warrior
+    walks under ledges that carry the enemies, so nothing here hurts it. From the left: straight
     shots at three walkers on a ledge, the left star coming back; falling and
     turning shots, the second axes becoming axe props on the ground, popcorn;
     two proximity mines dropped onto solid ledges 4 to 9 px from a walker each
@@ -99,9 +99,7 @@ def loose_weapons_lane():
     to view 1, following the warrior, for the rest of the run."""
     head = LEDGE - 36  # the walkers' middle on the ledges
 
-    def trigger(weapon, x, y, speed=None, direction=None):
-        motion = {k: v for k, v in (("speed", speed), ("direction", direction)) if v is not None}
-        scene.put(weapon + "TRIGGER", x - 8, y - 8, 16, 16, motion)
+    trigger = scene.trigger
 
     ledge(6500, 6880, [("GROSS", "grossR", 6560), ("BLACKBONE", "boneyR", 6690), ("SLAVEMONSTER", "slaveR", 6820)])
     for i, weapon in enumerate(["WEAPONwebR", "WEAPONsfirealtR", "WEAPONshieldthrow", "WEAPONstarR", "WEAPONthunderR",

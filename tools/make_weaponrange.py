@@ -30,7 +30,10 @@ The warrior stands on the ground at x 60 and throws its phoenix balls along
 the ground at a dark druid (x 760) once it has walked up to it.
 
 The ground runs the whole scene, between walls at both ends. x 6000-9000 is
-kept free for the freezing and kill-remains lane.
+the freezing and kill-remains lane (freeze_lane.py): walking into it, the
+warrior is frozen by an ice shot while the axes, the walking remains and a
+vanishing kill play out in view; after the thaw it walks on through two
+frozen enemies and meets the soul.
 """
 
 from scene_writer import Scene, view_props, walker_art

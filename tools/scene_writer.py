@@ -65,6 +65,13 @@ class Scene:
             obj["properties"] = [{"name": n, "type": "float", "value": v} for n, v in properties.items()]
         self.objects.append(obj)
 
+    def trigger(self, kind, x, y, speed=None, direction=None):
+        """A development trigger (unseen) that makes `kind` at (x, y), the foot
+        of its 16 px box, with the speed and direction given, once the player
+        comes within the reach its row gives (development_triggers.hpp)."""
+        motion = {k: v for k, v in (("speed", speed), ("direction", direction)) if v is not None}
+        self.put(kind + "TRIGGER", x - 8, y - 16, 16, 16, motion)
+
     def solid(self, x, y, w, h):
         self.put("MAINFLOORSOLID", x, y, w, h)
 

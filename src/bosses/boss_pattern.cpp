@@ -147,7 +147,7 @@ constexpr std::array<Handler, kAlarmCount> alarm_table(std::integer_sequence<int
 }
 constexpr std::array<Handler, kAlarmCount> kAlarmHandlers = alarm_table(std::make_integer_sequence<int, kAlarmCount>{});
 
-template <double Direction>
+template <int Direction>
 void marker_set(Ctx& c) {
   const Entry* e = entry_of(c.w, c.self.type);
   if (!e) return;
@@ -218,7 +218,8 @@ void body_touch(Ctx& c) {
         side_hurt(c, row);
       return;
     case Contact::SideHurtOnly:
-      side_hurt(c, row);
+      // The stomp test is still made: a stomp does nothing at all.
+      if (!stomp_test(c.w, *c.other, c.self, 0)) side_hurt(c, row);
       return;
     case Contact::AsWeapon:
       if (row.counter) meet_as_weapon(c, row, nullptr);
@@ -290,7 +291,7 @@ TypeBuilder register_boss(Assets& assets, const BossRow& row, const BossHooks& h
       if (handles(row.kinds_handled, kind)) t.collide(kind, weapon_hit);
   switch (row.markers) {
     case Markers::Set:
-      t.collide(obj::TURNRIGHTMARK, marker_set<0.0>).collide(obj::TURNLEFTMARK, marker_set<180.0>);
+      t.collide(obj::TURNRIGHTMARK, marker_set<0>).collide(obj::TURNLEFTMARK, marker_set<180>);
       break;
     case Markers::Reverse:
       t.collide(obj::TURNRIGHTMARK, marker_reverse<true>).collide(obj::TURNLEFTMARK, marker_reverse<false>);

@@ -35,7 +35,7 @@ enum class KillingWeapon : uint8_t { Destroyed, FliesOn };
 // How the boss meets the player body.
 enum class Contact : uint8_t {
   Standard,      // touch at 0 kills; a stomp counts and a side contact hurts while open
-  SideHurtOnly,  // no counter test and no stomp: only the side hurt
+  SideHurtOnly,  // no counter test; a stomp does nothing: only the side hurt
   AsWeapon,      // a touch is met as a weapon hit (no stomp test, no side hurt)
   Own,           // a hurt of its own: the contact hook
 };

@@ -103,7 +103,7 @@ inline constexpr BossRow kAncientTribesman{
 
 // Its contact handler sets alarm 2, which has no handler.
 inline constexpr BossRow kDarkwaterSerpent{
-    .number = obj::SERPENTDARKWATERS, .name = "SERPENTDARKWATERS", .sprite = nullptr,
+    .number = obj::SERPENTDARKWATERS, .name = "SERPENTDARKWATERS", .sprite = "serpentdarkwaters",
     .counter = &S::serpentkill, .start = 20, .hitme_start = 0,
     .kinds_handled = kAllKinds, .inverted = true, .weapon_alarm = 0, .weapon_restores = 0,
     .hit_sound = nullptr, .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
@@ -113,7 +113,7 @@ inline constexpr BossRow kDarkwaterSerpent{
     .landing_floors = on(obj::MAINFLOORSOLID, obj::SHATTERFLOOR), .floor_follow = true};
 
 inline constexpr BossRow kWindGod{
-    .number = obj::WINDGODBOSS, .name = "WINDGODBOSS", .sprite = nullptr,
+    .number = obj::WINDGODBOSS, .name = "WINDGODBOSS", .sprite = "windgodattackR",
     .counter = &S::windgodkill, .start = 8, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "DEADLILONE", .sound_at = BeforeFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,

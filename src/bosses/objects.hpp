@@ -37,6 +37,11 @@ inline constexpr int CHIEFMOLE = 24026;
 
 // --- the Rider horde and the Dungeon Beast (24050-24099) ---
 
+// --- the Darkwater Serpent and the Wind God (24200-24249) ---
+inline constexpr int GODTWISTER = 24200;
+inline constexpr int GODOILBARREL = 24201;
+inline constexpr int GODSNAKES = 24202;
+
 // --- the sea beast and the five creepers (24300-24349) ---
 inline constexpr int SEABEASTATTACKBAR = 24300;
 

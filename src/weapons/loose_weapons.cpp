@@ -9,7 +9,6 @@
 #include "weapons/loose_reapers.hpp"
 #include "weapons/loose_shots.hpp"
 #include "weapons/loose_spiders.hpp"
-#include "weapons/loose_triggers.hpp"
 
 namespace veldra {
 
@@ -51,7 +50,6 @@ void install_loose_weapons(Assets& assets) {
   install_spiders(assets);
   install_reapers(assets);
   install_light_beam(assets);
-  install_loose_triggers(assets);
 }
 
 }  // namespace veldra

@@ -3,7 +3,7 @@
 // light beam and the bone dust. Each is a member of the weapon kind its row
 // in kind_assignment.hpp gives, which does its damage, and ends by the
 // removal rules of the thrown weapons (thrown_rows.hpp). Nothing in the game
-// makes them but the development triggers (loose_triggers.hpp), and the
+// makes them but the development triggers (development_triggers.hpp), and the
 // spiders, which the hatching eggs release.
 #include <string_view>
 

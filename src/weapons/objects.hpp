@@ -5,7 +5,8 @@
 // Numbers fixed by the game's object order are used as they stand. A type
 // nothing names by number takes one from the weapons block, 23000-23999:
 //   23000-23099  props and freezing
-//   23100-23199  weapons without a thrower
+//   23100-23149  weapons without a thrower
+//   23150-23199  the development ranges' triggers
 //   23200-23299  phoenix powers and their shots
 // Each block below keeps to its own lines; add new numbers in your block.
 
@@ -85,7 +86,7 @@ inline constexpr int AXEPROPLOBJ = 907;
 inline constexpr int SOULPROP = 23001;
 inline constexpr int BLOODGOREPROP = 23002;
 
-// --- weapons without a thrower (23100-23199) ---
+// --- weapons without a thrower (23100-23149) ---
 // Only the shield thrown at the ghost and big kinds has a number of its own;
 // the others take theirs from the block.
 inline constexpr int WEAPONshieldthrow = 849;
@@ -116,9 +117,11 @@ inline constexpr int WEAPONreaperL = 23123;
 inline constexpr int WEAPONbloodreaperR = 23124;
 inline constexpr int WEAPONULTRA = 23125;
 inline constexpr int WEAPONbonepowder = 23126;
-// The development triggers that bring them into play, in the order of
-// kLooseTriggers (loose_triggers.hpp): 23150 onward.
-inline constexpr int kFirstLooseTrigger = 23150;
+
+// --- the development ranges' triggers (23150-23199) ---
+// In the order of kDevelopmentTriggers (development_triggers.hpp).
+inline constexpr int kFirstDevelopmentTrigger = 23150;
+inline constexpr int kLastDevelopmentTrigger = 23199;
 
 // --- phoenix powers and their shots (23200-23299) ---
 
@@ -142,7 +145,5 @@ inline constexpr int SUPERPOWERphoenixRDW = 23217;
 inline constexpr int SUPERPOWERphoenixLUP = 23218;
 inline constexpr int SUPERPOWERphoenixL = 23219;
 inline constexpr int SUPERPOWERphoenixLDW = 23220;
-// The development range's triggers, one for each power and thunder it shows.
-inline constexpr int kFirstPowerTrigger = 23240;
 
 }  // namespace veldra::obj

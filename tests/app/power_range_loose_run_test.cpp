@@ -29,7 +29,7 @@ Lane lane_at(int frames) {
   for (const auto& i : state["instances"]) {
     const std::string type = i["type"];
     if (i["x"].get<double>() >= kLaneLeft) ++l.in_lane[type];
-    l.triggers += type.size() > 7 && type.compare(type.size() - 7, 7, "TRIGGER") == 0;
+    l.triggers += type.ends_with("TRIGGER");
   }
   return l;
 }

@@ -18,9 +18,14 @@ int count(const std::map<std::string, int>& n, const std::string& type) {
   return it == n.end() ? 0 : it->second;
 }
 
-int triggers_left(const std::map<std::string, int>& n) {
+// The powers' triggers still waiting: those left of the lane of the weapons
+// without a thrower, which starts at x 6000.
+int triggers_left(const nlohmann::json& state) {
   int k = 0;
-  for (const auto& [type, c] : n) k += type.rfind("TRIGGER", 0) == 0 ? c : 0;
+  for (const auto& i : state["instances"]) {
+    const std::string type = i["type"];
+    k += type.ends_with("TRIGGER") && i["x"].get<double>() < 6000;
+  }
   return k;
 }
 
@@ -39,7 +44,7 @@ TEST(AppPowerRangeRun, TheThundersClearTheirLanesAndPassOverTheRest) {
   for (const char* stays : {"EMWARRIOR", "MOONDINO"}) EXPECT_EQ(count(n, stays), 1) << stays;
   EXPECT_EQ(count(n, "POINTSUP"), 2) << "the druid's and the black tarmon's burnt remains";
   EXPECT_EQ(state["globals"]["hurtbigenemy"], 0);
-  EXPECT_EQ(triggers_left(n), 8);
+  EXPECT_EQ(triggers_left(state), 8);
 }
 
 struct Moment {
@@ -71,7 +76,7 @@ TEST(AppPowerRangeRun, EachTriggerMakesItsPowerInTurn) {
     EXPECT_EQ(count(n, m.power), 1);
     EXPECT_EQ(count(n, "CONTROLQUAKE"), m.quakes);
     EXPECT_EQ(count(n, m.shot), m.shots);
-    EXPECT_EQ(triggers_left(n), m.triggers);
+    EXPECT_EQ(triggers_left(state), m.triggers);
   }
 }
 
@@ -85,7 +90,7 @@ TEST(AppPowerRangeRun, AtTheEndSixPowersStayAndNothingShakes) {
   for (const char* gone : {"PHOENIXPOWERphoenixlg", "TWOPHOENIXPOWERphoenixlg", "CONTROLQUAKE", "WEAPONphoenixlg",
                            "SUPERWEAPONbeam", "WEAPONPhoenixup"})
     EXPECT_EQ(count(n, gone), 0) << gone;
-  EXPECT_EQ(triggers_left(n), 0);
+  EXPECT_EQ(triggers_left(state), 0);
   EXPECT_EQ(state["globals"]["healthpone"], 100);
   EXPECT_EQ(state["score"], 1000);
 }

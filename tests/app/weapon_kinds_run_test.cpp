@@ -2,23 +2,18 @@
 // rests on a dark druid, one frame, then the score and what is left.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
-#include "../support/shipped_assets.hpp"
 #include "assets/scene_file.hpp"
+#include "support/headless_run.hpp"
+#include "support/shipped_assets.hpp"
 #include "weapons/objects.hpp"
 #include "weapons/weapon_kinds.hpp"
 
 namespace veldra {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kDruid = 234;
 
@@ -51,16 +46,8 @@ bool lists_the_druid(int kind) {
 }
 
 TEST(AppWeaponKindsRun, EachBareKindOnADruidScoresAndLeavesWhatItsTableSays) {
-  const fs::path dir = fs::temp_directory_path() / ("veldra_weapon_kinds_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const fs::path dump = dir / "state.json";
-  const std::string cmd = std::string(VELDRA_HEADLESS_BIN) + " --headless --scene-file " + VELDRA_FIXTURES +
-                          "/scenes/weapon_kinds_druids.tmj --frames 1 --dump-state " + dump.string() +
-                          " --data-dir " + (dir / "data").string() + " > " + (dir / "log.txt").string() + " 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  std::ifstream in(dump);
-  const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-  fs::remove_all(dir);
+  const nlohmann::json state = test::run_headless_with(
+      std::string("--scene-file ") + VELDRA_FIXTURES + "/scenes/weapon_kinds_druids.tmj", "weapon_kinds", 1);
   ASSERT_TRUE(state.is_object());
 
   // The columns stand 64 px apart from x 32, the kinds in number order.
@@ -92,11 +79,7 @@ TEST(AppWeaponKindsRun, TheGalleryLoadsWithoutWarningsAndPlays) {
   std::vector<std::string> warnings;
   ASSERT_TRUE(load_scene_file(path, test::shipped_assets(), error, &warnings)) << error;
   EXPECT_TRUE(warnings.empty()) << warnings.front();
-  const fs::path dir = fs::temp_directory_path() / ("veldra_weapon_gallery_" + std::to_string(::getpid()));
-  const std::string cmd = std::string(VELDRA_HEADLESS_BIN) + " --headless --scene-file " + path +
-                          " --frames 120 --data-dir " + (dir / "data").string() + " > /dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  fs::remove_all(dir);
+  EXPECT_TRUE(test::run_headless_with("--scene-file " + path, "weapon_gallery", 120).is_object());
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The shots, reapers, light beam and bone dust without a thrower, and the
-// development triggers that bring them into play.
+// The shots, reapers, light beam and bone dust without a thrower.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +13,6 @@
 #include "weapons/loose_beam.hpp"
 #include "weapons/loose_reapers.hpp"
 #include "weapons/loose_shots.hpp"
-#include "weapons/loose_triggers.hpp"
 
 namespace veldra {
 namespace {
@@ -282,41 +280,6 @@ TEST(LightBeam, ShowsViewOneFollowingThePlayerUntilTheSceneEnds) {
   r.run(1);
   EXPECT_TRUE(r.w.views[0].visible);
   EXPECT_FALSE(r.w.views[1].visible);
-}
-
-// --- development triggers ---
-
-TEST(LooseTrigger, MakesItsWeaponWithTheScenesMotionOnceThePlayerIsNear) {
-  LooseRange r;
-  Instance& player = r.player(1000, 1500);
-  const int first = obj::kFirstLooseTrigger;
-  EXPECT_EQ(kLooseTriggers[0].makes, obj::WEAPONwebR);
-  Instance& trigger = *r.w.create(first, 1000 + loose_triggers::kReach + 10, 1400);
-  trigger.set_motion(180, 6);
-  r.w.fire(trigger, Ev::SceneStart);  // as for a placed trigger given `speed` and `direction`
-  const int id = trigger.id;
-  r.run(5);
-  EXPECT_EQ(trigger.x, 1000 + loose_triggers::kReach + 10) << "still while it waits";
-  EXPECT_EQ(r.w.count(obj::WEAPONwebR), 0);
-  player.x += 20;
-  r.run(1);
-  EXPECT_FALSE(r.w.find(id));
-  const Instance* web = r.w.first(obj::WEAPONwebR);
-  ASSERT_TRUE(web);
-  EXPECT_NEAR(web->speed(), 6, kEps);
-  EXPECT_NEAR(web->direction(), 180, 1e-9);
-  EXPECT_EQ(web->xprevious, 1000 + loose_triggers::kReach + 10);
-}
-
-TEST(LooseTrigger, EveryTriggerHasItsNumberAndNameAndMakesAWeaponOfTheGame) {
-  const Registry& types = test::shipped_assets().types;
-  for (size_t i = 0; i < kLooseTriggers.size(); ++i) {
-    const int number = obj::kFirstLooseTrigger + static_cast<int>(i);
-    ASSERT_TRUE(types.has(number));
-    EXPECT_EQ(types[number].name, std::string(kLooseTriggers[i].name));
-    EXPECT_EQ(types[number].name, types.name_of(kLooseTriggers[i].makes) + "TRIGGER");
-    EXPECT_FALSE(types[number].visible);
-  }
 }
 
 }  // namespace

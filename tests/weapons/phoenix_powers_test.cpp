@@ -214,7 +214,7 @@ TEST(PhoenixPowers, TheBeamsAndTheGreatPhoenixAreLightYellow) {
 TEST(PhoenixPowers, TheirArtIsInTheKit) {
   const SpriteKit& kit = test::shipped_kit();
   for (const PowerShotRow& s : kPowerShots) EXPECT_TRUE(kit.has(s.sprite)) << s.sprite;
-  for (const char* name : {"phoenixthunder", "powertrigger"}) EXPECT_TRUE(kit.has(name)) << name;
+  for (const char* name : {"phoenixthunder", "developmenttrigger"}) EXPECT_TRUE(kit.has(name)) << name;
   for (auto [left, right] : {std::pair{"superpowerphoenixL", "superpowerphoenixR"},
                              {"superpowerphoenixLUP", "superpowerphoenixRUP"},
                              {"superpowerphoenixLDW", "superpowerphoenixRDW"}}) {
