@@ -119,3 +119,16 @@ def view_props(follow, hborder=280, vborder=200, w=640, h=480):
     values = [("views_enabled", "bool", True), ("view_follow", "string", follow), ("view_w", "int", w),
               ("view_h", "int", h), ("view_hborder", "int", hborder), ("view_vborder", "int", vborder)]
     return [{"name": n, "type": t, "value": v} for n, t, v in values]
+
+
+def boss_ground(scene, ground, floor_kind, span, blend):
+    """A boss arena's ground from wall to wall: solid, with a stretch of the
+    boss's floor kind let into it from span[0] to span[1] and tinted by
+    `blend` ("#aarrggbb"), and a wall at either end up to the ground."""
+    width, height = scene.width, scene.height
+    scene.solid(0, ground, span[0], height - ground)
+    scene.put(floor_kind, span[0], ground, span[1] - span[0], height - ground)
+    scene.objects[-1]["properties"] = [{"name": "blend", "type": "color", "value": blend}]
+    scene.solid(span[1], ground, width - span[1], height - ground)
+    scene.solid(0, 0, 16, ground)
+    scene.solid(width - 16, 0, 16, ground)

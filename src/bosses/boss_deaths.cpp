@@ -7,8 +7,6 @@
 
 namespace veldra::boss {
 
-namespace {
-
 // The controller goes to the world map when its wait is over. The fight is
 // won: a player who dies during the wait still loses the life (the warrior
 // took it), but the restart that would replay the fight is called off, so
@@ -17,6 +15,9 @@ namespace {
 void call_off_restarts(World& w) {
   w.for_each(obj::TIMETODIE, [](Instance& restart) { restart.alarm[0] = -1; });
 }
+
+namespace {
+
 void deadqueu_create(Ctx& c) {
   c.self.alarm[0] = kDeathWait;
   call_off_restarts(c.w);

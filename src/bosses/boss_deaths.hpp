@@ -11,4 +11,8 @@ inline constexpr const char* kWorldMapScene = "LANDSOFVELDRA";
 
 void install_boss_deaths(Assets& assets);
 
+// Every death controller calls off the restarts of a death in its wait, at
+// its creation and in every step, so that a won fight is never replayed.
+void call_off_restarts(World& w);
+
 }  // namespace veldra::boss

@@ -208,7 +208,7 @@ void body_touch(Ctx& c) {
   const BossRow& row = *e->row;
   switch (row.contact) {
     case Contact::Standard:
-      if (row.counter && counter(c, row) == 0) {
+      if (row.counter && (counter(c, row) == 0 || (row.kills_below_zero && counter(c, row) < 0))) {
         death_step(c, row, Blow::Body);  // from any side, costing the player nothing
         return;
       }

@@ -69,7 +69,7 @@ struct BossRow {
   SoundAt sound_at;
   KillingWeapon killing_weapon;
   bool blood;           // ENEMYBLOODSPLATTER on a counted weapon hit
-  bool kills_below_zero;  // the weapon death runs at counter 0 or below
+  bool kills_below_zero;  // the death runs at counter 0 or below (the weapon's; a Standard contact's too)
 
   // Contact handler.
   Contact contact;

@@ -59,7 +59,7 @@ inline constexpr BossRow kDungeonBeast{
 
 // Flags and controller chosen by `global.igotgods` at its death.
 inline constexpr BossRow kManOfBlueFire{
-    .number = obj::MANOBLUEBOSS, .name = "MANOBLUEBOSS", .sprite = nullptr,
+    .number = obj::MANOBLUEBOSS, .name = "MANOBLUEBOSS", .sprite = "manoblueR",
     .counter = &S::manobluekill, .start = 10, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 2, .weapon_restores = 1,
     .hit_sound = "ROBOBIG", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
@@ -68,12 +68,14 @@ inline constexpr BossRow kManOfBlueFire{
     .markers = Reverse, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = on(obj::BOSSFLOOR), .floor_follow = true};
 
-// Flag chosen by `global.igotgods` at its death (gods, else fiery).
+// Flag chosen by `global.igotgods` at its death (gods, else fiery). The
+// player's stomps on object 322 can push its counter below 0: it is armed
+// there as at 0, by weapon and by touch, so it can always be beaten.
 inline constexpr BossRow kFrostKing{
-    .number = obj::FROSTKING, .name = "FROSTKING", .sprite = nullptr,
+    .number = obj::FROSTKING, .name = "FROSTKING", .sprite = "kingfrostL",
     .counter = &S::frostkill, .start = 12, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
-    .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
+    .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = true,
     .contact = Standard, .contact_alarm = 2, .contact_restores = true,
     .rewards = {&S::tofieryone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Always, .death_end = Removed,
     .markers = Set, .marker_speed = 12, .marker_sprite_right = "kingfrostR", .marker_sprite_left = "kingfrostL",
@@ -81,7 +83,7 @@ inline constexpr BossRow kFrostKing{
 
 // Lands on its ledge by a rule of its own; never falls, so no floor-follow.
 inline constexpr BossRow kBlindIceMan{
-    .number = obj::BLINDICEMAN, .name = "BLINDICEMAN", .sprite = nullptr,
+    .number = obj::BLINDICEMAN, .name = "BLINDICEMAN", .sprite = "wiseicemanR",
     .counter = &S::bumkill, .start = 15, .hitme_start = 0,
     .kinds_handled = kAllKinds, .inverted = true, .weapon_alarm = 0, .weapon_restores = 0,
     .hit_sound = "BLAHDEATH", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
@@ -92,7 +94,7 @@ inline constexpr BossRow kBlindIceMan{
 
 // Its contact handler sets alarm 2, its volley: the pattern leaves that alarm to it.
 inline constexpr BossRow kAncientTribesman{
-    .number = obj::ANCIENTEMPEROR, .name = "ANCIENTEMPEROR", .sprite = nullptr,
+    .number = obj::ANCIENTEMPEROR, .name = "ANCIENTEMPEROR", .sprite = "orospointR",
     .counter = &S::emperorbosskill, .start = 15, .hitme_start = 0,
     .kinds_handled = without(kAllKinds, 821), .inverted = true, .weapon_alarm = 0, .weapon_restores = 0,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
@@ -123,7 +125,7 @@ inline constexpr BossRow kWindGod{
     .landing_floors = on(obj::BOSSFLOOR), .floor_follow = true};
 
 inline constexpr BossRow kSeaKing{
-    .number = obj::DEO, .name = "DEO", .sprite = nullptr,
+    .number = obj::DEO, .name = "DEO", .sprite = "kingofseasL",
     .counter = &S::takarkill, .start = 10, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "EVILLAUGH", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
@@ -158,7 +160,7 @@ constexpr BossRow creeper(int number, const char* name, Global counter, const ch
 
 // Its weapon death leaves it inactive; its touch is a hurt of its own.
 inline constexpr BossRow kCadabar{
-    .number = obj::CADABARBOSS, .name = "CADABARBOSS", .sprite = nullptr,
+    .number = obj::CADABARBOSS, .name = "CADABARBOSS", .sprite = "cadabarboss",
     .counter = &S::crimsonkill, .start = 16, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
@@ -168,7 +170,7 @@ inline constexpr BossRow kCadabar{
     .landing_floors = kNoFloors, .floor_follow = false};
 
 inline constexpr BossRow kKah{
-    .number = obj::KAH, .name = "KAH", .sprite = nullptr,
+    .number = obj::KAH, .name = "KAH", .sprite = "kah",
     .counter = &S::kahkill, .start = 12, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = false, .kills_below_zero = true,

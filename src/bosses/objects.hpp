@@ -37,6 +37,9 @@ inline constexpr int CHIEFMOLE = 24026;
 
 // --- the Rider horde and the Dungeon Beast (24050-24099) ---
 
+// --- the Man of Blue Fire and the Lord of the Frost (24100-24149) ---
+inline constexpr int BLUEFIREBALLL = 312;  // the Man of Blue Fire's boomerang
+
 // --- the Darkwater Serpent and the Wind God (24200-24249) ---
 inline constexpr int GODTWISTER = 24200;
 inline constexpr int GODOILBARREL = 24201;

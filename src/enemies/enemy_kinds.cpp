@@ -56,7 +56,7 @@ void large_create(Ctx& c) {
   if (c.w.count(obj::ENEMYDUMMYLG) == 1) c.g.hurtbigenemy = 0;
 }
 
-void large_destroy(Ctx& c) { c.g.hurtbigenemy = 0; }
+void clear_large_count(Ctx& c) { c.g.hurtbigenemy = 0; }
 void count_a_hit(Ctx& c) { c.g.hurtbigenemy += 1; }
 
 }  // namespace
@@ -77,7 +77,7 @@ void install_enemy_kinds(Assets& assets) {
       .collide(obj::PLAYERDUMMY, touch_player<1>);
   TypeBuilder large = r.define(obj::ENEMYDUMMYLG, "ENEMYDUMMYLG")
                           .on(Ev::Create, large_create)
-                          .on(Ev::Destroy, large_destroy)
+                          .on(Ev::Destroy, clear_large_count)
                           .on(Ev::OutsideScene, destroy_self)
                           .alarm(0, destroy_self)
                           .alarm(kLargeCountTimer, count_a_hit)
@@ -85,8 +85,12 @@ void install_enemy_kinds(Assets& assets) {
                           .alarm(kLargeDeathTimer, destroy_self)
                           .collide(obj::PLAYERDUMMY, touch_player<2>);
   add_large_weapon_reactions(large);
-  // The frost boss's stomp target: the body's stomp does all there is.
-  r.define(obj::FROSTSTOMPTARGET, "FROSTSTOMPTARGET");
+  // The frost boss's stomp target: the body's stomp does all there is. Its
+  // block of rune ice is drawn with the frost boss's art. The stomps' -3 mark
+  // counts a hit on the large enemies' shared counter, which no large enemy
+  // of this scene takes away: it is cleared as the scene ends, so that it
+  // does not carry into the next.
+  r.define(obj::FROSTSTOMPTARGET, "FROSTSTOMPTARGET").sprite("froststomptarget").on(Ev::SceneEnd, clear_large_count);
 }
 
 }  // namespace veldra

@@ -6,5 +6,6 @@ namespace veldra::obj {
 
 inline constexpr int LOADERNEXTLEV = 25000;      // a boss loader's move on to its boss scene
 inline constexpr int WORLDMAPSTANDIN = 25001;    // the world map's stand-in
+inline constexpr int FUTURECITYSTANDIN = 25002;  // the story scene CUTSCENEFUTURE's stand-in
 
 }  // namespace veldra::obj

@@ -25,25 +25,35 @@ bool button_held(const Input& in) {
          std::ranges::any_of(in.joy.button, std::identity{}) || in.keys.any_held || in.mouse.left;
 }
 
-// The throw or jump that won the fight may still be held as the map opens:
-// it waits for every button to be let go before a press counts.
-void map_step(Ctx& c) {
+// A stand-in screen: its caption, and where any button goes on to.
+struct Screen {
+  const char* caption;
+  const char* next;
+};
+constexpr Screen kMap{kWorldMapTitle, "PRESENTS"};
+constexpr Screen kFuture{kFutureCityCaption, "LANDSOFVELDRA"};
+
+// The throw or jump that won the fight may still be held as the screen
+// opens: it waits for every button to be let go before a press counts.
+template <const Screen& S>
+void screen_step(Ctx& c) {
   const bool held = button_held(c.w.input);
   if (c.self.var(ready_key()) == 0) {
     if (!held) c.self.set_var(ready_key(), 1);
   } else if (held) {
-    c.w.goto_scene("PRESENTS");
+    c.w.goto_scene(S.next);
   }
 }
 
-void map_draw(Ctx& c) {
+template <const Screen& S>
+void screen_draw(Ctx& c) {
   DrawList& d = c.w.draw;
   d.state.font = kTitleFont;
   d.state.color = kCream;
   d.state.alpha = 1;
   d.state.halign = HAlign::Centre;
   d.state.valign = VAlign::Middle;
-  d.text(320, 240, kWorldMapTitle);
+  d.text(320, 240, S.caption);
   d.state.halign = HAlign::Left;
   d.state.valign = VAlign::Top;
 }
@@ -51,7 +61,10 @@ void map_draw(Ctx& c) {
 }  // namespace
 
 void install_world_map_standin(Assets& assets) {
-  assets.types.define(obj::WORLDMAPSTANDIN, "WORLDMAPSTANDIN").on(Ev::Step, map_step).on(Ev::Draw, map_draw);
+  assets.types.define(obj::WORLDMAPSTANDIN, "WORLDMAPSTANDIN").on(Ev::Step, screen_step<kMap>).on(Ev::Draw, screen_draw<kMap>);
+  assets.types.define(obj::FUTURECITYSTANDIN, "FUTURECITYSTANDIN")
+      .on(Ev::Step, screen_step<kFuture>)
+      .on(Ev::Draw, screen_draw<kFuture>);
 }
 
 }  // namespace veldra

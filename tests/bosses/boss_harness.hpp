@@ -63,13 +63,14 @@ struct BossHarness {
     define_partners(row, hurts);
     boss::register_boss(tw.assets, row, hooks).sprite("harnessboss");
   }
-  // The boss as its own fight installs it (its sprites are the test's to add).
+  // The boss as its own fight installs it (its sprites are the test's to add);
+  // a death controller of its own comes with it.
   BossHarness(void (*install)(Assets&), const boss::BossRow& row, Hurts hurts = StandInHurts) {
-    define_partners(row, hurts);
+    define_partners(row, hurts, false);
     install(tw.assets);
   }
 
-  void define_partners(const boss::BossRow& row, Hurts hurts) {
+  void define_partners(const boss::BossRow& row, Hurts hurts, bool controller_stand_in = true) {
     tw.sprite("harnessboss", 64, 64);
     tw.sprite("harnessbody", 32, 32);
     tw.sprite("harnessweapon", 16, 16);
@@ -89,7 +90,7 @@ struct BossHarness {
     tw.type(stage::BODYXLPARTS, "BODYXLPARTS");
     tw.type(obj::RANDOMGROWL, "RANDOMGROWL");
     tw.type(obj::BOSSDEADQUEU, "BOSSDEADQUEU");
-    if (row.controller && row.controller != obj::BOSSDEADQUEU) tw.type(row.controller, "CONTROLLER");
+    if (controller_stand_in && row.controller && row.controller != obj::BOSSDEADQUEU) tw.type(row.controller, "CONTROLLER");
   }
   World& start(uint64_t seed = 3) {
     w = &tw.start(1000, 800, seed);

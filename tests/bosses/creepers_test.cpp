@@ -87,8 +87,8 @@ TEST(Creepers, EachMemberIsCreatedWithItsCounterSpriteFlightAndThrowTimer) {
       EXPECT_DOUBLE_EQ(c.vspeed(), 0);
       EXPECT_GE(c.image_index, 0);
       EXPECT_LE(c.image_index, 4);
-      EXPECT_GE(c.alarm[boss::kThrowAlarm], 0);
-      EXPECT_LE(c.alarm[boss::kThrowAlarm], 80);
+      EXPECT_GE(c.alarm[boss::kCreeperThrowAlarm], 0);
+      EXPECT_LE(c.alarm[boss::kCreeperThrowAlarm], 80);
     }
   }
 }
@@ -138,7 +138,7 @@ TEST(Creepers, TheThrowTimerThrowsAheadAndADrawOfZeroThrowsNoMore) {
     World& w = cw.start();
     Instance& c = *w.create(m.number, 500, 200);
     const double x0 = c.x;
-    c.alarm[boss::kThrowAlarm] = 1;
+    c.alarm[boss::kCreeperThrowAlarm] = 1;
     w.g.*m.counter = 0;  // armed creepers throw too
     boss::set_hitme(c, 0);
     cw.h.run(1);
@@ -148,8 +148,8 @@ TEST(Creepers, TheThrowTimerThrowsAheadAndADrawOfZeroThrowsNoMore) {
     EXPECT_EQ(shot.direction(), m.direction);
     EXPECT_NEAR(shot.x, x0, 6);
     EXPECT_EQ(shot.y, c.y);
-    EXPECT_LE(c.alarm[boss::kThrowAlarm], 80);
-    c.alarm[boss::kThrowAlarm] = 0;
+    EXPECT_LE(c.alarm[boss::kCreeperThrowAlarm], 80);
+    c.alarm[boss::kCreeperThrowAlarm] = 0;
     cw.h.run(200);
     EXPECT_EQ(w.count(obj::SHOT1040), 1);
   }
