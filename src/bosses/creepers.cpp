@@ -14,7 +14,7 @@ static_assert(kCreepers[0].number == obj::BIGCREEPERONE && kCreepers[4].number =
 
 const CreeperMember& member_of(const Instance& self) { return *creeper_member(self.type); }
 
-void arm_throw(World& w, Instance& self) { w.set_alarm(self, kCreeperThrowAlarm, w.rng.range(0, kThrowLatest)); }
+void arm_throw(World& w, Instance& self) { w.set_alarm(self, kCreeperThrowAlarm, w.rng.range(0, kCreeperThrowLatest)); }
 
 void wrap(World& w, Instance& self) { w.move_wrap(self, true, false, kCreeperWrapMargin); }
 
@@ -33,7 +33,7 @@ void creeper_step(Ctx& c) { wrap(c.w, c.self); }
 
 // A throw ahead of itself, wherever the player is, open or closed, armed or not.
 void creeper_throw(Ctx& c) {
-  c.w.create_moving(obj::SHOT1040, c.self.x, c.self.y, kThrowSpeed, member_of(c.self).direction);
+  c.w.create_moving(obj::SHOT1040, c.self.x, c.self.y, kCreeperThrowSpeed, member_of(c.self).direction);
   arm_throw(c.w, c.self);
 }
 

@@ -39,8 +39,8 @@ constexpr const CreeperMember* creeper_member(int number) {
 
 inline constexpr int kCreeperFrames = 5;       // start frames drawn from 0 to 4
 inline constexpr int kCreeperThrowAlarm = 3;
-inline constexpr int kThrowLatest = 80;        // steps; a draw of 0 arms nothing
-inline constexpr double kThrowSpeed = 6;
+inline constexpr int kCreeperThrowLatest = 80;        // steps; a draw of 0 arms nothing
+inline constexpr double kCreeperThrowSpeed = 6;
 // How far past an edge a creeper's origin goes before it reappears on the
 // other side: half its width, so it is wholly out of the scene first.
 inline constexpr double kCreeperWrapMargin = 56;

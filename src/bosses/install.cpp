@@ -25,11 +25,6 @@ void install_bosses(Assets& assets) {
   boss::install_dark_ogre(assets);
   boss::install_rider_horde(assets);
   boss::install_dungeon_beast(assets);
-  boss::install_sea_beast(assets);
-  boss::install_creepers(assets);
-  boss::install_chief_mole(assets);
-  boss::install_throne_scene(assets);
-  boss::install_boss_sequences(assets);
   boss::install_blind_ice_man(assets);
   boss::install_ancient_tribesman(assets);
   boss::install_man_of_blue_fire(assets);
@@ -39,6 +34,11 @@ void install_bosses(Assets& assets) {
   boss::install_sea_king(assets);
   boss::install_cadabar(assets);
   boss::install_kah(assets);
+  boss::install_sea_beast(assets);
+  boss::install_creepers(assets);
+  boss::install_chief_mole(assets);
+  boss::install_throne_scene(assets);
+  boss::install_boss_sequences(assets);
 }
 
 }  // namespace veldra

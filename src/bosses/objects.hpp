@@ -37,6 +37,14 @@ inline constexpr int CHIEFMOLE = 24026;
 
 // --- the Rider horde and the Dungeon Beast (24050-24099) ---
 
+// --- the Man of Blue Fire and the Lord of the Frost (24100-24149) ---
+inline constexpr int BLUEFIREBALLL = 312;  // the Man of Blue Fire's boomerang
+
+// --- the Darkwater Serpent and the Wind God (24200-24249) ---
+inline constexpr int GODTWISTER = 24200;
+inline constexpr int GODOILBARREL = 24201;
+inline constexpr int GODSNAKES = 24202;
+
 // --- the sea beast and the five creepers (24300-24349) ---
 inline constexpr int SEABEASTATTACKBAR = 24300;
 
@@ -52,14 +60,6 @@ inline constexpr int DRACONANKILL = 24356;
 inline constexpr int SEQUENCERUNNER = 24357;
 // What the fight scene after the throne shows until the fight is built.
 inline constexpr int DRACONANFIGHTSTANDIN = 24358;
-
-// --- the Man of Blue Fire and the Lord of the Frost (24100-24149) ---
-inline constexpr int BLUEFIREBALLL = 312;  // the Man of Blue Fire's boomerang
-
-// --- the Darkwater Serpent and the Wind God (24200-24249) ---
-inline constexpr int GODTWISTER = 24200;
-inline constexpr int GODOILBARREL = 24201;
-inline constexpr int GODSNAKES = 24202;
 
 }  // namespace veldra::obj
 
