@@ -9,15 +9,17 @@
 
 namespace veldra::test {
 
+// The game's own types, finalised, and its assets, loaded into `assets`.
+inline void install_and_load(Assets& assets) {
+  install_all(assets);
+  assets.types.finalize();
+  std::vector<std::string> problems;
+  load_assets(assets, VELDRA_SOURCE_ASSETS, problems);
+}
+
 inline Assets& shipped_assets() {
   static Assets assets;
-  static const bool loaded = [] {
-    install_all(assets);
-    assets.types.finalize();
-    std::vector<std::string> problems;
-    load_assets(assets, VELDRA_SOURCE_ASSETS, problems);
-    return true;
-  }();
+  static const bool loaded = (install_and_load(assets), true);
   (void)loaded;
   return assets;
 }
