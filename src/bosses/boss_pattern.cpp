@@ -227,9 +227,6 @@ void body_touch(Ctx& c) {
     case Contact::Own:
       own_contact(c);
       return;
-    case Contact::SideHurtUnlessStomp:
-      if (!stomp_test(c.w, *c.other, c.self, 0)) side_hurt(c, row);
-      return;
   }
 }
 

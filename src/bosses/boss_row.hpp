@@ -38,7 +38,6 @@ enum class Contact : uint8_t {
   SideHurtOnly,  // no counter test; a stomp does nothing: only the side hurt
   AsWeapon,      // a touch is met as a weapon hit (no stomp test, no side hurt)
   Own,           // a hurt of its own: the contact hook
-  SideHurtUnlessStomp,  // no counter test: a stomp does nothing at all, any other touch is the side hurt
 };
 
 enum class Growl : uint8_t { Always, NotOnWeaponDeath, Never };

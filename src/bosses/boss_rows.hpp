@@ -187,7 +187,7 @@ inline constexpr BossRow kChiefMole{
     .counter = nullptr, .start = 0, .hitme_start = 1,
     .kinds_handled = 0, .inverted = false, .weapon_alarm = kNoAlarm, .weapon_restores = 1,
     .hit_sound = nullptr, .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = false, .kills_below_zero = false,
-    .contact = SideHurtUnlessStomp, .contact_alarm = 2, .contact_restores = true,
+    .contact = SideHurtOnly, .contact_alarm = 2, .contact_restores = true,
     .rewards = {&S::tocoldmoongrassone, nullptr}, .controller = obj::BOSSDEADQUEU, .growl = Never, .death_end = Removed,
     .markers = None, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = kNoFloors, .floor_follow = false};
