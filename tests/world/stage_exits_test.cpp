@@ -143,6 +143,21 @@ TEST(StageExits, ATouchSetsTheFlagThenLeavesAndChangesNothingElse) {
   }
 }
 
+// Every form the player can take counts as the body, so every exit answers
+// each of them; the battle avatar is no form of the body and only the first
+// exit answers it.
+TEST(StageExits, EveryExitAnswersEveryFormOfThePlayerBody) {
+  const Registry& types = exit_assets().types;
+  const std::vector<int>& forms = types[obj::PLAYERDUMMY].descendants;
+  for (int form : {obj::MERCILESS, obj::MERCILESSSLASHR, obj::MERCILESSSLASHL})
+    EXPECT_NE(std::ranges::find(forms, form), forms.end()) << types.name_of(form) << " counts as the body";
+  for (size_t i = 0; i < exits::kRows.size(); ++i) {
+    const TypeDef& exit = types[stage_exit_number(i)];
+    for (int form : forms) EXPECT_NE(types.handlers_for(exit, form), 0u) << exit.name << " / " << types.name_of(form);
+    EXPECT_EQ(types.handlers_for(exit, obj::WARHAMMERMERC) != 0, i == 0) << exit.name;
+  }
+}
+
 TEST(StageExits, InvisibleInPlayAndDrawnByNone) {
   const Registry& types = exit_assets().types;
   for (size_t i = 0; i < exits::kRows.size(); ++i) {
