@@ -4,11 +4,12 @@ HORDEBOSSLOADER and DUNGEONBOSSLOADER.
 
 A loader is one screen with its land's backdrop and LOADERNEXTLEV, which
 goes on to the next scene in the scene order, the land's boss scene, 300
-steps after the loader starts. The title cards that will name each boss
-are not placed yet.
+steps after the loader starts. The boss's name stands at the foot of the
+screen all the while, over its land's music.
 """
 
 from scene_writer import Scene
+from cards_and_exits import dress_loader
 
 LOADERS = [
     # scene, backdrop, background colour
@@ -29,4 +30,6 @@ for name, backdrop, colour in LOADERS:
     scene = Scene(640, 480)
     scene.put(backdrop, 0, 0, 32, 32)
     scene.put("LOADERNEXTLEV", 32, 0, 16, 16)
+    # The card naming the boss and the land's music (cards_and_exits.py).
+    dress_loader(scene, name)
     scene.write(name, colour, [{"name": "background_color", "type": "color", "value": "#ff" + colour[1:]}])

@@ -48,4 +48,8 @@ scene.write("SANDSOFVELDRABOSS", "#f8d890", view_props("PLAYERDUMMY", hborder=28
 
 loader = Scene(640, 480)
 loader.put("LOADERNEXTLEV", 32, 0, 16, 16)
+# The card naming the god and the land's music (cards_and_exits.py).
+from cards_and_exits import dress_loader
+
+dress_loader(loader, "WINDGODBOSSLOADER")
 loader.write("WINDGODBOSSLOADER", "#f8d890", DESERT)

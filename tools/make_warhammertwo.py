@@ -6,7 +6,8 @@ dripper, a smash block to jump, barrels, a vase, a quake zone, embers, a fire
 spinner and a charged fence. Stairs climb to the high road (ground top 860),
 which runs with two pits and coin ledges to the checkpoint flag; the
 checkpoint itself is at (9420, 860), where the warrior stands on the road.
-Past it a charged fence guards a block before the last pit.
+Past it a charged fence guards a block before the last pit, and against
+the far wall stands the exit that opens the third stage.
 
 Walkers: at the start a rider paces a floor above the path (galloping from
 its fortieth step until a marker slows it) and a gremlin stands on a ledge
@@ -236,6 +237,16 @@ put("MAINFLOOR", 10340, HIGH - 84, 64, 12)
 put("ICESPIKE", 10372 - 8, HIGH - 72, 16, 32)
 scene.floater("SNOWFLY", "snowflyL", 10500, HIGH - 120)
 # --- end of the weapons' gallery ---
+
+# --- the stage's card and its exit ---
+# The stage's name over the start for 150 steps. Against the far wall, past
+# the checkpoint and the last pit, the exit that opens the third stage and
+# goes back to the world map.
+from cards_and_exits import title_card, stage_exit
+
+title_card(scene, "LOGOWARHAMMERTWO")
+stage_exit(scene, "TOWARHAMMERTHREE", WIDTH - 16, HIGH)
+# --- end of the card and the exit ---
 
 props = [
     {"name": "view_follow", "type": "string", "value": "PLAYERDUMMY"},

@@ -3,7 +3,9 @@
 #include "world/land_select.hpp"
 #include "world/loader_next_level.hpp"
 #include "world/new_game_standin.hpp"
+#include "world/stage_exits.hpp"
 #include "world/stage_table.hpp"
+#include "world/title_cards.hpp"
 #include "world/unlock_items.hpp"
 
 namespace veldra {
@@ -15,6 +17,8 @@ void install_world_map(Assets& assets) {
   install_future_city_standin(assets);
   install_land_select(assets);
   install_new_game_standin(assets);
+  install_title_cards(assets);
+  install_stage_exits(assets);
 }
 
 }  // namespace veldra

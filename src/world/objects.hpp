@@ -240,5 +240,13 @@ inline constexpr int LANDSEL = 25700;       // the map's cursor
 inline constexpr int CHECKPOZERO = 25701;   // clears the checkpoint as the map opens
 inline constexpr int EXITQUESTION = 25702;  // the exit box's "EXIT CURRENT GAME?" over the map
 inline constexpr int NEWGAMESTANDIN = 25703;  // in PRESENTS: opens the first stage, as a new game will
+// Title cards, their remover, the coin purse's emptier and the stage exits
+// (25400-25699). The cards take their numbers in the order of the card table
+// (title_card_rows.hpp) from the first, the exits in the order of the exit
+// table (stage_exit_rows.hpp).
+inline constexpr int FIRSTTITLECARD = 25400;  // 75 cards: 25400-25474
+inline constexpr int LOGODESTROY = 25480;     // takes most cards away 150 steps into the scene
+inline constexpr int STARTCOINSZERO = 25481;  // empties the coin purse
+inline constexpr int FIRSTSTAGEEXIT = 25500;  // 65 exits: 25500-25564
 
 }  // namespace veldra::obj

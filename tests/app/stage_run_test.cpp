@@ -71,6 +71,29 @@ TEST(StageRun, WarHammerTwoRestartStandsOnTheRoadWithTheSpentFlag) {
   EXPECT_EQ(count_of(state, "HUDVIEWER"), 1) << "the lives controller brought its display back";
 }
 
+// The same walk, over the block behind the fence and the last pit instead of
+// into it, and on along the road to the exit against the far wall: the step
+// that touches it opens the third stage and goes back to the world map.
+TEST(StageRun, WarHammerTwoThroughToItsExitPastTheCheckpoint) {
+  nlohmann::json state = run_headless({"WARHAMMERTWO", "warhammertwo_exit.txt", 905});
+  ASSERT_TRUE(state.is_object()) << "no state dump";
+  EXPECT_EQ(state["scene"], "WARHAMMERTWO");
+  const nlohmann::json* warrior = warrior_of(state);
+  ASSERT_NE(warrior, nullptr);
+  EXPECT_GT(warrior->at("x").get<double>(), 10480) << "a step short of the exit";
+  const auto& g = state["globals"];
+  EXPECT_EQ(g["checkpoint"], 1) << "the flag was passed";
+  EXPECT_EQ(g["healthpone"], 75) << "one strike of the fence";
+  EXPECT_EQ(g["towarhammerthree"], 0);
+
+  nlohmann::json left = run_headless({"WARHAMMERTWO", "warhammertwo_exit.txt", 906});
+  ASSERT_TRUE(left.is_object()) << "no state dump";
+  EXPECT_EQ(left["scene"], "LANDSOFVELDRA");
+  EXPECT_EQ(left["globals"]["towarhammerthree"], 1);
+  for (const char* kept : {"ponelives", "coins", "healthpone", "pone"})
+    EXPECT_EQ(left["globals"][kept], g[kept]) << kept;
+}
+
 TEST(StageRun, WarHammerOnePickupsAlongTheSteps) {
   nlohmann::json state = run_headless({"WARHAMMERONE", "warhammerone_pickups.txt", 100});
   ASSERT_TRUE(state.is_object()) << "no state dump";
@@ -110,18 +133,29 @@ TEST(StageRun, WarHammerOneThroughToTheFarEndTakingEverything) {
 }
 
 // The whole first stage, over the rampart and along the road under the
-// shooters' fire, past the creeper and the bat, to the far wall at 5568.
-TEST(StageRun, WarHammerOneTheWholeStageToTheFarWall) {
-  nlohmann::json state = run_headless({"WARHAMMERONE", "warhammerone_far_end.txt", 800});
+// shooters' fire, past the creeper and the bat, to the exit against the far
+// wall: the step that touches it opens the second stage and goes back to the
+// world map, with the lives, coins and score the stage was left with.
+TEST(StageRun, WarHammerOneTheWholeStageToItsExit) {
+  nlohmann::json state = run_headless({"WARHAMMERONE", "warhammerone_far_end.txt", 727});
   ASSERT_TRUE(state.is_object()) << "no state dump";
   EXPECT_EQ(state["scene"], "WARHAMMERONE");
   const nlohmann::json* warrior = warrior_of(state);
   ASSERT_NE(warrior, nullptr) << "alive";
-  EXPECT_GE(warrior->at("x").get<double>(), 5550) << "against the far wall";
+  EXPECT_GE(warrior->at("x").get<double>(), 5520) << "a step short of the exit";
   EXPECT_EQ(warrior->at("y").get<double>(), 608) << "standing on the ground";
   const auto& g = state["globals"];
   EXPECT_GT(g["healthpone"].get<int>(), 0);
   EXPECT_EQ(g["ponelives"], 6) << "no life lost";
+  EXPECT_EQ(g["towarhammertwo"], 0);
+
+  nlohmann::json left = run_headless({"WARHAMMERONE", "warhammerone_far_end.txt", 728});
+  ASSERT_TRUE(left.is_object()) << "no state dump";
+  EXPECT_EQ(left["scene"], "LANDSOFVELDRA");
+  EXPECT_EQ(left["globals"]["towarhammertwo"], 1);
+  for (const char* kept : {"ponelives", "coins", "healthpone", "checkpoint", "pone"})
+    EXPECT_EQ(left["globals"][kept], g[kept]) << kept;
+  EXPECT_EQ(left["score"], state["score"]);
 }
 
 struct RiddenSlash {

@@ -9,8 +9,8 @@
 
 namespace veldra::test {
 
-// The game's types and the shipped assets, into assets of a test's own.
-inline void install_and_load_shipped(Assets& assets) {
+// The game's own types, finalised, and its assets, loaded into `assets`.
+inline void install_and_load(Assets& assets) {
   install_all(assets);
   assets.types.finalize();
   std::vector<std::string> problems;
@@ -19,10 +19,7 @@ inline void install_and_load_shipped(Assets& assets) {
 
 inline Assets& shipped_assets() {
   static Assets assets;
-  static const bool loaded = [] {
-    install_and_load_shipped(assets);
-    return true;
-  }();
+  static const bool loaded = (install_and_load(assets), true);
   (void)loaded;
   return assets;
 }

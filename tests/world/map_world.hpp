@@ -18,7 +18,7 @@ namespace veldra::test {
 inline Assets& map_assets() {
   static Assets assets;
   static const bool loaded = [] {
-    install_and_load_shipped(assets);
+    install_and_load(assets);
     for (const char* name : {"INTRO", "WARRIORSELECT", "WARRIORSELECTTWO", "DARKNESSBEHOLDERPRE", "DARKWATERTHREE", "SACREDGODSTWO"})
       if (!assets.scenes.find(name)) {
         SceneDef s;
