@@ -60,8 +60,11 @@ BOXES = [
 ]
 
 
+MIN_PLATE = 90     # room for a one-spot land's name
+
+
 def plate_width(n):
-    return n * STEP - (STEP - TILE) + 2 * PAD
+    return max(MIN_PLATE, n * STEP - (STEP - TILE) + 2 * PAD)
 
 
 def layout():
@@ -81,7 +84,8 @@ def layout():
 
 def map_picture(lands):
     """The map's picture: a night sea with faint waves, each land's island
-    plate with a darker rim and a lighter crest where its name belongs, and the
+    plate with a darker rim and a lighter crest under its name (LANDNAMES writes
+    the names), and the
     shelf the boxes stand on."""
     shapes = [{"rect": [0, 0, 640, 480], "to": "sea_deep", "color": "sea"},
               {"line": [0, 6, 12, 6], "width": 1, "color": "wave", "repeat": [27, 24, 40, 12]}]
@@ -102,6 +106,7 @@ def main():
     lands = layout()
     scene = Scene(640, 480)
     scene.put("CHECKPOZERO", 0, 0, 16, 16)
+    scene.put("LANDNAMES", 0, 0, 0, 0)
     for _, _, _, spots in lands:
         for kind, x, y in spots:
             scene.put(kind, x, y, TILE, TILE)

@@ -1,5 +1,6 @@
 #include "app/subsystems.hpp"
 #include "world/future_city_standin.hpp"
+#include "world/land_names.hpp"
 #include "world/land_select.hpp"
 #include "world/loader_next_level.hpp"
 #include "world/new_game_standin.hpp"
@@ -16,6 +17,7 @@ void install_world_map(Assets& assets) {
   install_stage_table(assets);
   install_future_city_standin(assets);
   install_land_select(assets);
+  install_land_names(assets);
   install_new_game_standin(assets);
   install_title_cards(assets);
   install_stage_exits(assets);

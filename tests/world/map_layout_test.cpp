@@ -84,5 +84,20 @@ TEST(MapLayout, EachCoverOpensIntoItsTileOnTheSameSpot) {
   }
 }
 
+// Each land's name is written once above its first spot, covered or open.
+TEST(MapLayout, EveryLandsNameIsOnTheMap) {
+  for (const bool open : {false, true}) {
+    MapRun m([open](GameState& g) {
+      for (const map::CoverRow& r : map::kCoverRows) g.*r.flag = open ? 1 : 0;
+    });
+    m.step();
+    int named = 0;
+    for (const DrawCmd& c : m.w().draw.cmds)
+      for (const char* land : {"WARHAMMER", "DARKWATERS", "DARKTHRONE", "DRACONAN", "COLD WATER", "LOST WORLD"})
+        named += m.w().draw.text_of(c) == land;
+    EXPECT_EQ(named, 2 * 6) << (open ? "open" : "locked") << ": each with its shadow";
+  }
+}
+
 }  // namespace
 }  // namespace veldra
