@@ -59,6 +59,7 @@ TEST(LandSelect, ABSweepLeavesOneLineTheLastTilesOwn) {
     m.step(hold_b);
     m.step(hold_b);
     EXPECT_EQ(m.lines().size(), 1u);
+    EXPECT_EQ(m.w().count(obj::DESCRIPTIONSDELETE), 0) << "each remover goes at once";
   }
   m.step();
   EXPECT_EQ(m.lines(), std::vector<int>{obj::WARHAMMERBOSSDESCRIBE});

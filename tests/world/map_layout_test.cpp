@@ -84,6 +84,22 @@ TEST(MapLayout, EachCoverOpensIntoItsTileOnTheSameSpot) {
   }
 }
 
+// No two things the cursor acts on overlap, so one place means one partner.
+TEST(MapLayout, NoTwoPartnersOverlap) {
+  MapRun m([](GameState& g) {
+    for (const map::CoverRow& r : map::kCoverRows) g.*r.flag = 1;
+  });
+  World& w = m.w();
+  std::vector<int> partners = {obj::EXITER, obj::LEVELOPENCNTRL, obj::WARRIORSBOX, obj::WARRIORSTWOBOX};
+  for (const map::TileRow& r : map::kTileRows) partners.push_back(r.number);
+  std::vector<Box> boxes;
+  for (int type : partners)
+    if (Instance* i = w.first(type)) boxes.push_back(w.box_of(*i));
+  EXPECT_EQ(boxes.size(), partners.size());
+  for (size_t a = 0; a < boxes.size(); ++a)
+    for (size_t b = a + 1; b < boxes.size(); ++b) EXPECT_FALSE(boxes[a].overlaps(boxes[b])) << a << " " << b;
+}
+
 // Each land's name is written once above its first spot, covered or open.
 TEST(MapLayout, EveryLandsNameIsOnTheMap) {
   for (const bool open : {false, true}) {
