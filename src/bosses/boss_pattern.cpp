@@ -166,6 +166,13 @@ void marker_reverse(Ctx& c) {
   if (Handler h = Right ? e->hooks.marker_right : e->hooks.marker_left) h(c);
 }
 
+void own_contact(Ctx& c) {
+  const Entry* e = entry_of(c.w, c.self.type);
+  if (e && e->hooks.contact) e->hooks.contact(c);
+}
+
+}  // namespace
+
 // Landing on a solid floor kind: moving down onto it, drop to contact; then,
 // in every step of the touch, no vertical speed.
 void land(Ctx& c) {
@@ -173,13 +180,6 @@ void land(Ctx& c) {
     c.w.move_contact_solid(c.self, 270, -1);
   c.self.set_vspeed(0);
 }
-
-void own_contact(Ctx& c) {
-  const Entry* e = entry_of(c.w, c.self.type);
-  if (e && e->hooks.contact) e->hooks.contact(c);
-}
-
-}  // namespace
 
 int hitme(const Instance& boss) { return static_cast<int>(boss.var(hitme_key())); }
 void set_hitme(Instance& boss, int value) { boss.set_var(hitme_key(), value); }

@@ -42,6 +42,9 @@ const BossRow* registered_row(const World& w, int type);
 void weapon_hit(Ctx& c);
 // The contact handler with the player body `c.other`.
 void body_touch(Ctx& c);
+// The landing handler on a solid floor kind (the bosses' and any walker's
+// that lands like them).
+void land(Ctx& c);
 // The death step: rewards and controller (or the death hook), body pieces,
 // growl, and the boss removed or left inactive.
 void death_step(Ctx& c, const BossRow& row, Blow blow);

@@ -125,7 +125,7 @@ inline constexpr BossRow kWindGod{
     .landing_floors = on(obj::BOSSFLOOR), .floor_follow = true};
 
 inline constexpr BossRow kSeaKing{
-    .number = obj::DEO, .name = "DEO", .sprite = nullptr,
+    .number = obj::DEO, .name = "DEO", .sprite = "kingofseasL",
     .counter = &S::takarkill, .start = 10, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "EVILLAUGH", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
@@ -135,7 +135,7 @@ inline constexpr BossRow kSeaKing{
     .landing_floors = kNoFloors, .floor_follow = true};
 
 inline constexpr BossRow kSeaBeast{
-    .number = obj::SEABEAST, .name = "SEABEAST", .sprite = nullptr,
+    .number = obj::SEABEAST, .name = "SEABEAST", .sprite = "seabeast",
     .counter = &S::seabeastkill, .start = 10, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
@@ -144,11 +144,11 @@ inline constexpr BossRow kSeaBeast{
     .markers = None, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = kNoFloors, .floor_follow = false};
 
-// The five creepers differ only in their counter and their hit sound; their
+// The five creepers differ only in their counter, sprite and hit sound; their
 // fight ends through CREEPERDEAD, not through a death step's controller.
-constexpr BossRow creeper(int number, const char* name, Global counter, const char* sound) {
+constexpr BossRow creeper(int number, const char* name, Global counter, const char* sprite, const char* sound) {
   return BossRow{
-      .number = number, .name = name, .sprite = nullptr,
+      .number = number, .name = name, .sprite = sprite,
       .counter = counter, .start = 5, .hitme_start = 1,
       .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
       .hit_sound = sound, .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = true, .kills_below_zero = false,
@@ -160,7 +160,7 @@ constexpr BossRow creeper(int number, const char* name, Global counter, const ch
 
 // Its weapon death leaves it inactive; its touch is a hurt of its own.
 inline constexpr BossRow kCadabar{
-    .number = obj::CADABARBOSS, .name = "CADABARBOSS", .sprite = nullptr,
+    .number = obj::CADABARBOSS, .name = "CADABARBOSS", .sprite = "cadabarboss",
     .counter = &S::crimsonkill, .start = 16, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = FliesOn, .blood = true, .kills_below_zero = false,
@@ -170,7 +170,7 @@ inline constexpr BossRow kCadabar{
     .landing_floors = kNoFloors, .floor_follow = false};
 
 inline constexpr BossRow kKah{
-    .number = obj::KAH, .name = "KAH", .sprite = nullptr,
+    .number = obj::KAH, .name = "KAH", .sprite = "kah",
     .counter = &S::kahkill, .start = 12, .hitme_start = 1,
     .kinds_handled = kAllKinds, .inverted = false, .weapon_alarm = 0, .weapon_restores = 1,
     .hit_sound = "ZOMBIETWO", .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = false, .kills_below_zero = true,
@@ -179,10 +179,11 @@ inline constexpr BossRow kKah{
     .markers = None, .marker_speed = 0, .marker_sprite_right = nullptr, .marker_sprite_left = nullptr,
     .landing_floors = kNoFloors, .floor_follow = false};
 
-// No counter and no weapon handlers: its end in the water (its own hook) sets
-// the flag and creates the controller, with no growl.
+// No counter and no weapon handlers; a stomp does nothing. Its end in the
+// water (its own handler) sets the flag and creates the controller, with no
+// growl.
 inline constexpr BossRow kChiefMole{
-    .number = obj::CHIEFMOLE, .name = "CHIEFMOLE", .sprite = nullptr,
+    .number = obj::CHIEFMOLE, .name = "CHIEFMOLE", .sprite = "molerpoint",
     .counter = nullptr, .start = 0, .hitme_start = 1,
     .kinds_handled = 0, .inverted = false, .weapon_alarm = kNoAlarm, .weapon_restores = 1,
     .hit_sound = nullptr, .sound_at = AfterFall, .killing_weapon = Destroyed, .blood = false, .kills_below_zero = false,
@@ -205,11 +206,11 @@ inline constexpr std::array<BossRow, 19> kBossRows = {
     rows::kWindGod,
     rows::kSeaKing,
     rows::kSeaBeast,
-    rows::creeper(obj::BIGCREEPERONE, "BIGCREEPERONE", &GameState::creeperonekill, "ZOMBIETWO"),
-    rows::creeper(obj::BIGCREEPERTWO, "BIGCREEPERTWO", &GameState::creepertwokill, "ZOMBIEONE"),
-    rows::creeper(obj::BIGCREEPERTHREE, "BIGCREEPERTHREE", &GameState::creeperthreekill, "ZOMBIETWO"),
-    rows::creeper(obj::BIGCREEPERFOUR, "BIGCREEPERFOUR", &GameState::creeperfourkill, "ZOMBIEONE"),
-    rows::creeper(obj::BIGCREEPERFIVE, "BIGCREEPERFIVE", &GameState::creeperfivekill, "ZOMBIEONE"),
+    rows::creeper(obj::BIGCREEPERONE, "BIGCREEPERONE", &GameState::creeperonekill, "thebigcreeperL", "ZOMBIETWO"),
+    rows::creeper(obj::BIGCREEPERTWO, "BIGCREEPERTWO", &GameState::creepertwokill, "thebigcreeperR", "ZOMBIEONE"),
+    rows::creeper(obj::BIGCREEPERTHREE, "BIGCREEPERTHREE", &GameState::creeperthreekill, "thebigcreeperL", "ZOMBIETWO"),
+    rows::creeper(obj::BIGCREEPERFOUR, "BIGCREEPERFOUR", &GameState::creeperfourkill, "thebigcreeperR", "ZOMBIEONE"),
+    rows::creeper(obj::BIGCREEPERFIVE, "BIGCREEPERFIVE", &GameState::creeperfivekill, "thebigcreeperL", "ZOMBIEONE"),
     rows::kCadabar,
     rows::kKah,
     rows::kChiefMole,

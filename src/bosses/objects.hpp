@@ -7,6 +7,11 @@
 namespace veldra::obj {
 
 // --- the fight pattern, the death controllers and every boss object ---
+inline constexpr int BIGCREEPERONE = 289;
+inline constexpr int BIGCREEPERTWO = 290;
+inline constexpr int BIGCREEPERTHREE = 291;
+inline constexpr int BIGCREEPERFOUR = 292;
+inline constexpr int BIGCREEPERFIVE = 293;
 inline constexpr int CREEPERDEAD = 294;
 inline constexpr int DUNGEONBOSS = 295;
 inline constexpr int GREENFIREBALL = 296;
@@ -26,11 +31,6 @@ inline constexpr int SERPENTDARKWATERS = 24015;
 inline constexpr int WINDGODBOSS = 24016;
 inline constexpr int DEO = 24017;
 inline constexpr int SEABEAST = 24018;
-inline constexpr int BIGCREEPERONE = 24019;
-inline constexpr int BIGCREEPERTWO = 24020;
-inline constexpr int BIGCREEPERTHREE = 24021;
-inline constexpr int BIGCREEPERFOUR = 24022;
-inline constexpr int BIGCREEPERFIVE = 24023;
 inline constexpr int CADABARBOSS = 24024;
 inline constexpr int KAH = 24025;
 inline constexpr int CHIEFMOLE = 24026;
@@ -44,6 +44,22 @@ inline constexpr int BLUEFIREBALLL = 312;  // the Man of Blue Fire's boomerang
 inline constexpr int GODTWISTER = 24200;
 inline constexpr int GODOILBARREL = 24201;
 inline constexpr int GODSNAKES = 24202;
+
+// --- the sea beast and the five creepers (24300-24349) ---
+inline constexpr int SEABEASTATTACKBAR = 24300;
+
+// --- the Chief Mole, the throne scene and the sequences without a starter (24350-24399) ---
+inline constexpr int COLDFLOORBREAK = 24350;
+inline constexpr int DRACONANTHRONEOBJ = 24351;
+inline constexpr int WORDSCONTROL = 24352;
+inline constexpr int DRACWORDONE = 24353;
+inline constexpr int MERCWORDONE = 24354;
+inline constexpr int DRACWORDTWO = 24355;
+inline constexpr int DRACONANKILL = 24356;
+// The development scene's runner of one sequence each.
+inline constexpr int SEQUENCERUNNER = 24357;
+// What the fight scene after the throne shows until the fight is built.
+inline constexpr int DRACONANFIGHTSTANDIN = 24358;
 
 }  // namespace veldra::obj
 

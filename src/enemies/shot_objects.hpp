@@ -29,6 +29,7 @@ inline constexpr int SHOT1034 = 1034;
 inline constexpr int SHOT1035 = 1035;  // the standard enemy shot
 inline constexpr int BOMBFUSER = 1036;
 inline constexpr int ICEFUSER = 1037;
+inline constexpr int SHOT1040 = 1040;  // the creepers' shot
 inline constexpr int GREENFIRES = 1042;
 inline constexpr int GREENFIRESREVERSE = 1043;
 inline constexpr int ICEBALLL = 1044;

@@ -115,6 +115,7 @@ inline constexpr Puff kBatSmoke{true, BurstKind::RisingSmoke, BurstSize::Small, 
 inline constexpr Puff kGreenAbove{true, BurstKind::Smoke, BurstSize::Small, bgr(128, 255, 0), true};
 inline constexpr Puff kGreenBelow{true, BurstKind::Smoke, BurstSize::Small, bgr(128, 255, 0), false};
 inline constexpr End kDestroy{Then::Destroy};
+inline constexpr Puff kBileSplash{true, BurstKind::Smoke, BurstSize::Small, bgr(138, 192, 64), true};
 
 // A shot that only flies as launched and hurts, gone once it leaves the scene.
 constexpr ShotRow plain(int number, const char* name, int parent, const char* sprite) {
@@ -202,6 +203,9 @@ inline constexpr auto kShots = [] {
       plain(SHOT1033, "SHOT1033", kHurt, "shot1033"),
       plain(SHOT1034, "SHOT1034", kHurt, "shot1034"),
       plain(SHOT1035, "SHOT1035", kHurt, "shot1035"),
+      // The creepers' shot: it hurts by touch and dies out 240 px from its thrower.
+      ShotRow{.number = SHOT1040, .name = "SHOT1040", .parent = kHurt, .sprite = "shot1040", .life_min = 40,
+              .life_max = 40, .timed = {Then::Destroy, kNoType, kBileSplash}, .leave = Leave::Destroyed},
       plain(ENEMYSHOTONE, "ENEMYSHOTONE", kHurt, "enemyshotone"),
       plain(SHOT1058, "SHOT1058", kHurt, "shot1058"),
       plain(SEAKINGSHOT, "SEAKINGSHOT", kLevitate, "seakingshot"),

@@ -88,6 +88,7 @@ void install_explosions(Assets& assets) {
   r.define(ICETOPLAYER, "ICETOPLAYER").sprite("icetoplayer").depth(-50).on(Ev::Create, ice_bang).on(Ev::AnimationEnd, destroy_self);
   // Touches nothing; it only has to go when its animation ends, or every broken target would leave one.
   r.define(PURPLEEXPLODETOENEMY, "PURPLEEXPLODETOENEMY").sprite("purpleexplodetoenemy").depth(-50).on(Ev::AnimationEnd, destroy_self);
+  r.define(PURPLEXPLOTOPLAYER, "PURPLEXPLOTOPLAYER").sprite("purplexplotoplayer").depth(-50).on(Ev::AnimationEnd, destroy_self);
 }
 
 }  // namespace veldra::stage

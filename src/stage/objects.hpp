@@ -114,6 +114,9 @@ inline constexpr int EXPLODETOALL = 21551;
 inline constexpr int PURPLEEXPLODETOALL = 21552;
 // Seen only: the purple flash a broken target (and a boss's death) leaves.
 inline constexpr int PURPLEEXPLODETOENEMY = 21553;
+// Seen only: the purple flash an ice volley leaves at its thrower (numbered
+// from the bosses' block, whose sequence makes it).
+inline constexpr int PURPLEXPLOTOPLAYER = 24390;
 inline constexpr int EXPLODETOPLAYER = 774;
 inline constexpr int ICETOPLAYER = 778;
 

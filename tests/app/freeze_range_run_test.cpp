@@ -15,10 +15,7 @@ namespace veldra {
 namespace {
 
 nlohmann::json run_freeze_range(int frames) {
-  const std::string fixtures = VELDRA_FIXTURES;
-  return test::run_headless_with("--scene-file " + fixtures + "/scenes/freeze_range.tmj --input " + fixtures +
-                                     "/inputs/freeze_range_thaw_and_shatter.txt",
-                                 "freeze_range", frames);
+  return test::run_fixture_scene("freeze_range", "freeze_range_thaw_and_shatter.txt", frames);
 }
 
 const nlohmann::json* first_of(const nlohmann::json& state, const std::string& type) {

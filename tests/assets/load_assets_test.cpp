@@ -119,7 +119,9 @@ TEST(ShippedAssetsTest, LoadWithoutProblems) {
   EXPECT_EQ(test->width, 1280);
   EXPECT_TRUE(test->views_enabled);
   EXPECT_EQ(test->views[0].follow, 1667);
-  EXPECT_EQ(assets.scenes.position("TESTSTAGE"), static_cast<int>(assets.scenes.order().size()) - 1);
+  // The development scenes close the order, the boss sequences' after the test stage.
+  EXPECT_EQ(assets.scenes.position("TESTSTAGE"), static_cast<int>(assets.scenes.order().size()) - 2);
+  EXPECT_EQ(assets.scenes.position("BOSSSEQUENCES"), static_cast<int>(assets.scenes.order().size()) - 1);
   EXPECT_GT(kit.size(), 0u);
   EXPECT_EQ(assets.sprites.size(), kit.size());
 }

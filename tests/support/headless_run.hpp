@@ -42,6 +42,14 @@ inline nlohmann::json run_headless(const Run& run) {
   return run_headless_with("--scene " + run.scene + " --input " + input.string(), run.scene, run.frames);
 }
 
+// The same on a fixture scene, tests/fixtures/scenes/<scene>.tmj.
+inline nlohmann::json run_fixture_scene(const std::string& scene, const std::string& input, int frames) {
+  const std::string fixtures = VELDRA_FIXTURES;
+  return run_headless_with("--scene-file " + fixtures + "/scenes/" + scene + ".tmj --input " + fixtures + "/inputs/" +
+                               input,
+                           scene, frames);
+}
+
 // Instances of a type in the dump, by name.
 inline int count_of(const nlohmann::json& state, const std::string& type) {
   int n = 0;
