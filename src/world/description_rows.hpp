@@ -18,7 +18,6 @@ struct DescriptionRow {
 
 inline constexpr const char* kPhoenixLines[] = {"LAND OF THE SACRED PHOENIX", "LEVEL *-1", "DIFFICULTY - 4/5"};
 
-
 // The lines the tiles show, in spot order, then the five no tile shows.
 inline constexpr DescriptionRow kDescriptionRows[] = {
     {obj::HAMMERONEDESCRIBE, "HAMMERONEDESCRIBE", "WARHAMMER - STAGE 1", DescriptionRule::FollowView},

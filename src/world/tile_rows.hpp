@@ -23,7 +23,6 @@ struct TileRow {
   TileRule rule;
 };
 
-
 // Spot 634 has no cover: it is a second way into the third Darkwaters stage.
 inline constexpr TileRow kTileRows[] = {
     {obj::ONEWARHAMMER, "ONEWARHAMMER", "onewarhammer", "WARHAMMERONE", obj::HAMMERONEDESCRIBE, kWarhammerTint, TileRule::Stage},

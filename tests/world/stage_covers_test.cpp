@@ -90,6 +90,23 @@ TEST(StageCovers, EveryCoverTurnsIntoItsTileInItsPlace) {
   }
 }
 
+// A new game: PRESENTS clears every flag and the new-game item opens the first stage only.
+TEST(StageCovers, ANewGameShowsOnlyTheFirstWarhammerStage) {
+  std::vector<PlacedInstance> placed;
+  for (int i = 0; i < static_cast<int>(std::size(kCoverRows)); ++i) placed.push_back(at(kCoverRows[i], i));
+  MapWorld t;
+  World& w = t.enter(placed, [](GameState& g) {
+    for (const CoverRow& c : kCoverRows) g.*c.flag = 1;
+    presents_reset(g);
+    g.towarhammerone = 1;
+  });
+  for (const CoverRow& c : kCoverRows) {
+    const bool first = c.number == obj::GREYONEWARHAMMER;
+    EXPECT_EQ(w.count(c.tile), first ? 1 : 0) << c.name;
+    EXPECT_EQ(w.count(c.number), first ? 0 : 1) << c.name;
+  }
+}
+
 TEST(StageCovers, AFlagSetWhileTheMapRunsWaitsForTheMapToBeEnteredAgain) {
   MapWorld t;
   World& w = t.enter({test::placed("GREYTWOWARHAMMER", 0, 0)});

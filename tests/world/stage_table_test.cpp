@@ -48,6 +48,17 @@ TEST(StageTable, EveryFlagIsAGlobalOfItsOwn) {
   }
 }
 
+// The game keeps a few unlock flags that no cover reads.
+TEST(StageTable, EveryUnlockFlagButSixOpensACover) {
+  std::set<std::string_view> unread;
+  for (const GlobalField& f : kGlobalFields) {
+    if (!f.name.starts_with("to")) continue;
+    if (std::ranges::find(kCoverRows, f.member, &CoverRow::flag) == std::end(kCoverRows)) unread.insert(f.name);
+  }
+  EXPECT_EQ(unread, (std::set<std::string_view>{"toiceboss", "toseaone", "toseatwo", "toseathree", "toseaboss",
+                                                 "tophoenixone"}));
+}
+
 TEST(StageTable, EveryTileRoomIsInTheSceneOrder) {
   std::ifstream in(std::string(VELDRA_SOURCE_ASSETS) + "/scenes/order.txt");
   std::stringstream text;
