@@ -26,12 +26,12 @@ Answer answer_of(const Input& in) {
   return Answer::None;
 }
 
+// Either answer closes the box; yes also leaves for the title.
 void question_step(Ctx& c) {
-  switch (answer_of(c.w.input)) {
-    case Answer::Yes: c.w.goto_scene("INTRO"); break;
-    case Answer::No: c.w.destroy(c.self); break;
-    case Answer::None: break;
-  }
+  const Answer a = answer_of(c.w.input);
+  if (a == Answer::None) return;
+  if (a == Answer::Yes) c.w.goto_scene("INTRO");
+  c.w.destroy(c.self);
 }
 
 void box(DrawList& d, const AnswerBox& b, int fill, int edge) {
