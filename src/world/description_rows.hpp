@@ -1,0 +1,99 @@
+#pragma once
+// The stage description objects: each draws its line every frame it exists.
+// Most draw white, centred under the view; the Lost World lines stand at a
+// fixed room point, two of them in whatever colour is current; the phoenix
+// object draws three lines. Texts are the game's own, blanks and all.
+#include "world/objects.hpp"
+
+namespace veldra::map {
+
+enum class DescriptionRule : unsigned char { FollowView, FixedWhite, FixedCurrentColour, PhoenixLines };
+
+struct DescriptionRow {
+  int number;
+  const char* name;
+  const char* text;  // the first line for PhoenixLines
+  DescriptionRule rule;
+};
+
+inline constexpr const char* kPhoenixLines[] = {"LAND OF THE SACRED PHOENIX", "LEVEL *-1", "DIFFICULTY - 4/5"};
+
+// The lines the tiles show, in spot order, then the five no tile shows.
+inline constexpr DescriptionRow kDescriptionRows[] = {
+    {obj::HAMMERONEDESCRIBE, "HAMMERONEDESCRIBE", "WARHAMMER - STAGE 1", DescriptionRule::FollowView},
+    {obj::HAMMERTWODESCRIBE, "HAMMERTWODESCRIBE", "WARHAMMER - STAGE 2", DescriptionRule::FollowView},
+    {obj::HAMMERTHREEDESCRIBE, "HAMMERTHREEDESCRIBE", "WARHAMMER - STAGE 3", DescriptionRule::FollowView},
+    {obj::WARHAMMERBOSSDESCRIBE, "WARHAMMERBOSSDESCRIBE", "WARHAMMER - THE DARK OGRE", DescriptionRule::FollowView},
+    {obj::FORESTONEDESCRIBE, "FORESTONEDESCRIBE", "FOREST OF DARK SOULS - STAGE 1", DescriptionRule::FollowView},
+    {obj::FORESTTWODESCRIBE, "FORESTTWODESCRIBE", "FOREST OF DARK SOULS - STAGE 2", DescriptionRule::FollowView},
+    {obj::FORESTTHREEDESCRIBE, "FORESTTHREEDESCRIBE", "FOREST OF DARK SOULS - STAGE 3", DescriptionRule::FollowView},
+    {obj::FORESTBOSSDESCRIBE, "FORESTBOSSDESCRIBE", "FOREST OF DARK SOULS - THE RIDER", DescriptionRule::FollowView},
+    {obj::INDUSTRIALONEDESCRIBE, "INDUSTRIALONEDESCRIBE", "INDUSTRIAL LIGHT - STAGE 1", DescriptionRule::FollowView},
+    {obj::INDUSTRIALTWODESCRIBE, "INDUSTRIALTWODESCRIBE", "INDUSTRIAL LIGHT - STAGE 2", DescriptionRule::FollowView},
+    {obj::INDUSTRIALTHREEDESCRIBE, "INDUSTRIALTHREEDESCRIBE", "INDUSTRIAL LIGHT - STAGE 3", DescriptionRule::FollowView},
+    {obj::INDUSTRIALBOSSDESCRIBE, "INDUSTRIALBOSSDESCRIBE", "INDUSTRIAL LIGHT - MAN OF BLUE FIRE", DescriptionRule::FollowView},
+    {obj::GODSONEDESCRIBE, "GODSONEDESCRIBE", "THE SACRED GODS - STAGE 1", DescriptionRule::FollowView},
+    {obj::GODSTWODESCRIBE, "GODSTWODESCRIBE", "THE SACRED GODS - STAGE 2", DescriptionRule::FollowView},
+    {obj::GODSTHREEDESCRIBE, "GODSTHREEDESCRIBE", "THE SACRED GODS - STAGE 3", DescriptionRule::FollowView},
+    {obj::SANDTOMBONEDESRCRIBE, "SANDTOMBONEDESRCRIBE", "SAND TOMB OF KAH - STAGE 1", DescriptionRule::FollowView},
+    {obj::SANDTOMBTWODESCRIBE, "SANDTOMBTWODESCRIBE", "SAND TOMB OF KAH - STAGE 2", DescriptionRule::FollowView},
+    {obj::SANDTOMBTHREEDESCRIBE, "SANDTOMBTHREEDESCRIBE", "SAND TOMB OF KAH - STAGE 3", DescriptionRule::FollowView},
+    {obj::SANDTOMBBOSSDESCRIBE, "SANDTOMBBOSSDESCRIBE", "SAND TOMB - KAH", DescriptionRule::FollowView},
+    {obj::SANDSONEDESCRIBE, "SANDSONEDESCRIBE", "SANDS OF DOOM - STAGE 1", DescriptionRule::FollowView},
+    {obj::SANDSTWODESCRIBE, "SANDSTWODESCRIBE", "SANDS OF DOOM - STAGE 2", DescriptionRule::FollowView},
+    {obj::SANDSTHREEDESCRIBE, "SANDSTHREEDESCRIBE", "SANDS OF DOOM - STAGE 3", DescriptionRule::FollowView},
+    {obj::SANDSBOSSDESCRIBE, "SANDSBOSSDESCRIBE", "SANDS OF DOOM - WIND GOD", DescriptionRule::FollowView},
+    {obj::DARKWATERSONEDESCRIBE, "DARKWATERSONEDESCRIBE", "DARKWATERS - STAGE 1", DescriptionRule::FollowView},
+    {obj::ISLANDONEDESCRIBE, "ISLANDONEDESCRIBE", "ISLAND OF THE KING - STAGE 1", DescriptionRule::FollowView},
+    {obj::ISLANDWODESCRIBE, "ISLANDWODESCRIBE", "ISLAND OF THE KING - STAGE 2", DescriptionRule::FollowView},
+    {obj::ISLANDTHREEDESCRIBE, "ISLANDTHREEDESCRIBE", "ISLAND OF THE KING - STAGE 3", DescriptionRule::FollowView},
+    {obj::ISLANDBOSSDESCRIBE, "ISLANDBOSSDESCRIBE", "ISLAND OF THE KING - SEA KING", DescriptionRule::FollowView},
+    {obj::DARKWATERSTWOSESCRIBE, "DARKWATERSTWOSESCRIBE", "DARKWATERS - STAGE 2", DescriptionRule::FollowView},
+    {obj::RIVERONEDESCRIBE, "RIVERONEDESCRIBE", "RIVER OF BLOOD - STAGE 1", DescriptionRule::FollowView},
+    {obj::RIVERTWODESCRIBE, "RIVERTWODESCRIBE", "RIVER OF BLOOD - STAGE 2", DescriptionRule::FollowView},
+    {obj::RIVERTHREEDESCRIBE, "RIVERTHREEDESCRIBE", "RIVER OF BLOOD - STAGE 3", DescriptionRule::FollowView},
+    {obj::RIVERBOSSDESCRIBE, "RIVERBOSSDESCRIBE", "RIVER OF BLOOD - WINGED DEMON AND THE TWO HEADED SKELETON", DescriptionRule::FollowView},
+    {obj::UNDERGROUNDONEDESCRIBE, "UNDERGROUNDONEDESCRIBE", "THE UNDERGROUND LABYRINTH - STAGE 1", DescriptionRule::FollowView},
+    {obj::UNDERGROUNDTWODESCRIBE, "UNDERGROUNDTWODESCRIBE", "THE UNDERGROUND LABYRINTH - STAGE 2", DescriptionRule::FollowView},
+    {obj::UNDERGROUNDTHREEDESCRIBE, "UNDERGROUNDTHREEDESCRIBE", "THE UNDERGROUND LABYRINTH - STAGE 3", DescriptionRule::FollowView},
+    {obj::UNDERGROUNDBOSSDESCRIBE, "UNDERGROUNDBOSSDESCRIBE", "THE UNDERGROUND LABYRINTH - FREAKS OF THE UNDEAD", DescriptionRule::FollowView},
+    {obj::DARKWATERSTHREEDESCRIBE, "DARKWATERSTHREEDESCRIBE", "DARKWATERS - STAGE 3", DescriptionRule::FollowView},
+    {obj::DUNGEONONEDESCRIBE, "DUNGEONONEDESCRIBE", "BRIMSTONE - STAGE 1", DescriptionRule::FollowView},
+    {obj::DUNGEONTWODESCRIBE, "DUNGEONTWODESCRIBE", "BRIMSTONE - STAGE 2", DescriptionRule::FollowView},
+    {obj::DUNGEONTHREEDESCRIBE, "DUNGEONTHREEDESCRIBE", "BRIMSTONE - STAGE 3", DescriptionRule::FollowView},
+    {obj::DUNGEONBOSSDESCRIBE, "DUNGEONBOSSDESCRIBE", "BRIMSTONE - DUNGEON BEAST", DescriptionRule::FollowView},
+    {obj::HEIGHTSONEDESCRIBE, "HEIGHTSONEDESCRIBE", "STONE HEIGHTS - STAGE 1", DescriptionRule::FollowView},
+    {obj::HEIGHTSTWODESCRIBE, "HEIGHTSTWODESCRIBE", "STONE HEIGHTS - STAGE 2", DescriptionRule::FollowView},
+    {obj::HEIGHTSTHREEDESCRIBE, "HEIGHTSTHREEDESCRIBE", "STONE HEIGHTS - STAGE 3", DescriptionRule::FollowView},
+    {obj::HEIGHTSBOSSDESCRIBE, "HEIGHTSBOSSDESCRIBE", "STONE HEIGHTS - THE BLIND ICE MAN", DescriptionRule::FollowView},
+    {obj::EMERALDONEDESCRIBE, "EMERALDONEDESCRIBE", "EMERALD NIGHTS - STAGE 1", DescriptionRule::FollowView},
+    {obj::EMERLDTWODESCRIBE, "EMERLDTWODESCRIBE", "EMERALD NIGHTS - STAGE 2", DescriptionRule::FollowView},
+    {obj::EMERALDTHREEDESCRIBE, "EMERALDTHREEDESCRIBE", "EMERALD NIGHTS - STAGE 3", DescriptionRule::FollowView},
+    {obj::EMERALDBOSSDESCRIBE, "EMERALDBOSSDESCRIBE", "EMERALD NIGHTS - ANCIENT TRIBESMAN", DescriptionRule::FollowView},
+    {obj::LOSTWORLDONEDESCRIBE, "LOSTWORLDONEDESCRIBE", "THE LOST WORLD - STAGE 1", DescriptionRule::FixedWhite},
+    {obj::LOSTWORLDTWODESCRIBE, "LOSTWORLDTWODESCRIBE", "THE LOST WORLD - STAGE 2", DescriptionRule::FixedCurrentColour},
+    {obj::LOSTWORLDTHREEDESCRIBE, "LOSTWORLDTHREEDESCRIBE", "THE LOST WORLD - STAGE 3", DescriptionRule::FixedCurrentColour},
+    {obj::DARKWATERSBOSSDESCRIBE, "DARKWATERSBOSSDESCRIBE", "DARKWATERS - ICE SERPENT", DescriptionRule::FollowView},
+    {obj::COLDMOONONEDESCRIBE, "COLDMOONONEDESCRIBE", "COLDMOON CAVERNS - STAGE 1", DescriptionRule::FollowView},
+    {obj::COLDMOONTWODESCRIBE, "COLDMOONTWODESCRIBE", "COLDMOON CAVERNS - STAGE 2", DescriptionRule::FollowView},
+    {obj::COLDMOONTHREEDESCRIBE, "COLDMOONTHREEDESCRIBE", "COLDMOON CAVERNS - STAGE 3", DescriptionRule::FollowView},
+    {obj::COLDMOONBOSS, "COLDMOONBOSS", "COLDMOON CAVERNS - THE GREAT PENGUIN", DescriptionRule::FollowView},
+    {obj::COLDMOONGRASSONEDESCRIBE, "COLDMOONGRASSONEDESCRIBE", "COLDMOON - STAGE 1", DescriptionRule::FollowView},
+    {obj::COLDMOONGRASSTWODESCRIBE, "COLDMOONGRASSTWODESCRIBE", "COLDMOON - STAGE 2", DescriptionRule::FollowView},
+    {obj::COLDMOONGRASSTHREEDESCRIBE, "COLDMOONGRASSTHREEDESCRIBE", "COLDMOON - STAGE 3", DescriptionRule::FollowView},
+    {obj::COLDONEDESCRIBE, "COLDONEDESCRIBE", "LAND OF COLD WATER - STAGE 1", DescriptionRule::FollowView},
+    {obj::COLDTWODESCRIBE, "COLDTWODESCRIBE", "LAND OF COLD WATER - STAGE 2", DescriptionRule::FollowView},
+    {obj::COLDTHREEDESCRIBE, "COLDTHREEDESCRIBE", "LAND OF COLD WATER - STAGE 3", DescriptionRule::FollowView},
+    {obj::BATTLEDESCRIBE, "BATTLEDESCRIBE", "ENTER THE DARKTHRONE", DescriptionRule::FollowView},
+    {obj::DRACONANONEDESCRIBE, "DRACONANONEDESCRIBE", "KINGDOM OF DRACONAN - STAGE1", DescriptionRule::FollowView},
+    {obj::DRACONANTWODESCRIBE, "DRACONANTWODESCRIBE", "KINGDOM OF DRACONAN - STAGE 2", DescriptionRule::FollowView},
+    {obj::DRACONANFINALDESCRIBE, "DRACONANFINALDESCRIBE", "KINGDOM OF DRACONAN -  STAGE 3", DescriptionRule::FollowView},
+    {obj::DRACONANBOSSDESCRIBE, "DRACONANBOSSDESCRIBE", "LORD DRACONAN - FINAL STAGE", DescriptionRule::FollowView},
+    {obj::JUNGLEONEDESCRIBE, "JUNGLEONEDESCRIBE", "IDESHA THE LOST WORLD - STAGE 1", DescriptionRule::FollowView},
+    {obj::JUNGLETWODESCRIBE, "JUNGLETWODESCRIBE", "IDESHA THE LOST WORLD - STAGE 2", DescriptionRule::FollowView},
+    {obj::JUNGLETHREEDESCRIBE, "JUNGLETHREEDESCRIBE", "IDESHA THE LOST WORLD - STAGE 3", DescriptionRule::FollowView},
+    {obj::COLDBOSSDESCRIBE, "COLDBOSSDESCRIBE", "LAND OF COLD WATER - FROST DEMON", DescriptionRule::FollowView},
+    {obj::PHOENIXONEDESCRIBE, "PHOENIXONEDESCRIBE", "LAND OF THE SACRED PHOENIX", DescriptionRule::PhoenixLines},
+};
+
+}  // namespace veldra::map
