@@ -241,6 +241,7 @@ inline constexpr int CHECKPOZERO = 25701;   // clears the checkpoint as the map 
 inline constexpr int EXITQUESTION = 25702;  // the exit box's "EXIT CURRENT GAME?" over the map
 inline constexpr int NEWGAMESTANDIN = 25703;  // in PRESENTS: opens the first stage, as a new game will
 inline constexpr int LANDNAMES = 25704;       // the lands' names on the map
+
 // Title cards, their remover, the coin purse's emptier and the stage exits
 // (25400-25699). The cards take their numbers in the order of the card table
 // (title_card_rows.hpp) from the first, the exits in the order of the exit

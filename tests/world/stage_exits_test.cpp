@@ -12,6 +12,7 @@
 
 #include "state/game_state.hpp"
 #include "support/shipped_assets.hpp"
+#include "world/cover_rows.hpp"
 #include "world/stage_exits.hpp"
 
 namespace veldra {
@@ -66,6 +67,17 @@ TEST(StageExitRows, FlagsFollowTheNamesButTheseAndEveryOneReturnsToTheMapButThre
   EXPECT_EQ(exits::kRows.size(), 65u);
   EXPECT_EQ(names.size(), 65u);
   EXPECT_EQ(flags.size(), 60u) << "five exits open nothing";
+}
+
+// The exits are the play-side writers of the map's flags: every flag an exit
+// sets is one that a cover reads, so it opens a tile on the next entry.
+TEST(StageExitRows, EveryFlagAnExitSetsOpensATileOnTheMap) {
+  for (const exits::Row& r : exits::kRows) {
+    if (!r.flag) continue;
+    bool read = false;
+    for (const map::CoverRow& cover : map::kCoverRows) read |= cover.flag == r.flag;
+    EXPECT_TRUE(read) << r.name << " sets " << flag_name(r.flag);
+  }
 }
 
 // The game's own types, with the scenes the exits go to as empty stand-ins,
