@@ -39,20 +39,21 @@ struct Row {
   const char* copy_text = nullptr;  // nullptr: the copy reads as the text
   bool removed = true;              // LOGODESTROY takes it away
 
-  // The table's differences from the usual card.
-  constexpr Row in_font(int f) const { return with(&Row::font, f); }
-  constexpr Row copy_in(int c) const { return with(&Row::copy_colour, c); }
-  constexpr Row text_in(int c) const { return with(&Row::text_colour, c); }
-  constexpr Row copy_reads(const char* t) const { return with(&Row::copy_text, t); }
-  constexpr Row stays() const { return with(&Row::removed, false); }
-
- private:
+  // One field changed; defined before its callers, as some compilers need
+  // for use in constant rows.
   template <class T>
   constexpr Row with(T Row::*field, T value) const {
     Row r = *this;
     r.*field = value;
     return r;
   }
+
+  // The table's differences from the usual card.
+  constexpr Row in_font(int f) const { return with(&Row::font, f); }
+  constexpr Row copy_in(int c) const { return with(&Row::copy_colour, c); }
+  constexpr Row text_in(int c) const { return with(&Row::text_colour, c); }
+  constexpr Row copy_reads(const char* t) const { return with(&Row::copy_text, t); }
+  constexpr Row stays() const { return with(&Row::removed, false); }
 };
 
 using enum Kind;
