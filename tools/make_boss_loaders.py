@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the three boss loader scenes of the first lands: OGREBOSSLOADER,
-HORDEBOSSLOADER and DUNGEONBOSSLOADER.
+"""Writes the boss loader scenes that need nothing but their land's backdrop
+(the table below); a loader with more in it is written by its fight's own
+generator.
 
 A loader is one screen with its land's backdrop and LOADERNEXTLEV, which
 goes on to the next scene in the scene order, the land's boss scene, 300
