@@ -113,6 +113,19 @@ TEST(WarriorSelect, EachUnlockFlagOpensItsOwnTiles) {
   for (const pick::HiddenRow& r : pick::kHiddenRows) EXPECT_EQ(locked.w().count(r.becomes), 0) << r.name;
 }
 
+// A flag set while the screen is open counts from the next entry on.
+TEST(WarriorSelect, HiddenTilesAreSettledOnlyAtRoomStart) {
+  SelectRun s;
+  s.w().g.alasentry = 1;
+  s.ready();
+  EXPECT_EQ(s.w().count(obj::PORTRAIT1348), 0);
+  EXPECT_EQ(s.w().count(obj::ONESECRETSENTRYSEL), 1);
+  s.w().restart_scene();
+  s.step();
+  EXPECT_EQ(s.w().count(obj::PORTRAIT1348), 1);
+  EXPECT_EQ(s.w().count(obj::ONESECRETSENTRYSEL), 0);
+}
+
 TEST(WarriorSelect, AHiddenTileShowsNothingAndPicksNothing) {
   SelectRun s;
   s.ready();
