@@ -1,7 +1,7 @@
 #include "world/exit_question.hpp"
 
 #include "world/objects.hpp"
-#include "world/panel_colours.hpp"
+#include "world/map_panel.hpp"
 
 namespace veldra {
 
@@ -31,10 +31,7 @@ void question_step(Ctx& c) {
 }
 
 void box(DrawList& d, const AnswerBox& b, int fill, int edge) {
-  d.state.color = fill;
-  d.rect(b.left, b.top, b.right, b.bottom);
-  d.state.color = edge;
-  d.rect(b.left, b.top, b.right, b.bottom, true);
+  panel::framed_box(d, b.left, b.top, b.right, b.bottom, fill, edge);
 }
 
 void button(DrawList& d, const AnswerBox& b, const char* label) {
@@ -47,10 +44,7 @@ void button(DrawList& d, const AnswerBox& b, const char* label) {
 void question_draw(Ctx& c) {
   DrawList& d = c.w.draw;
   const DrawState before = d.state;
-  d.state.alpha = 0.55;
-  d.state.color = panel::kShade;
-  d.rect(0, 0, 640, 480);
-  d.state.alpha = 1;
+  panel::dim_the_map(d);
   box(d, {176, 176, 464, 304}, panel::kFill, panel::kEdge);
   box(d, {180, 180, 460, 300}, panel::kFill, panel::kEdge);
   d.state.halign = HAlign::Centre;

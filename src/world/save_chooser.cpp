@@ -5,7 +5,7 @@
 
 #include "frontend/objects.hpp"
 #include "platform/save_files.hpp"
-#include "world/panel_colours.hpp"
+#include "world/map_panel.hpp"
 #include "world/save_boxes.hpp"
 
 namespace veldra {
@@ -66,14 +66,8 @@ void chooser_draw(Ctx& c) {
   const int choice = static_cast<int>(c.self.var(choice_key()));
   DrawList& d = c.w.draw;
   const DrawState before = d.state;
-  d.state.alpha = 0.55;
-  d.state.color = panel::kShade;
-  d.rect(0, 0, 640, 480);
-  d.state.alpha = 1;
-  d.state.color = panel::kFill;
-  d.rect(160, 100, 480, 380);
-  d.state.color = panel::kEdge;
-  d.rect(160, 100, 480, 380, true);
+  panel::dim_the_map(d);
+  panel::framed_box(d, 160, 100, 480, 380, panel::kFill, panel::kEdge);
   d.state.font = kFont;
   d.state.halign = HAlign::Centre;
   d.state.valign = VAlign::Middle;
