@@ -57,6 +57,10 @@ BOXES = [
     ("WARRIORSBOX", 112, 348, 120, 32),
     ("WARRIORSTWOBOX", 248, 348, 136, 32),
     ("LEVELOPENCNTRL", 520, 348, 104, 32),
+    # The save corner: the current slot's save box, the second save, the loader.
+    ("FILECHOOSEUNOSAV", 16, 392, 48, 48),
+    ("SAVEGAMEBOX", 72, 392, 48, 48),
+    ("LOADGAMEBOX", 128, 392, 48, 48),
 ]
 
 
@@ -112,11 +116,7 @@ def main():
             scene.put(kind, x, y, TILE, TILE)
     for kind, x, y, w, h in BOXES:
         scene.put(kind, x, y, w, h)
-    # Walls round the screen: the cursor stays on it.
-    scene.put("SOLIDPLYBLK", 0, 0, 640, WALL)
-    scene.put("SOLIDPLYBLK", 0, 480 - WALL, 640, WALL)
-    scene.put("SOLIDPLYBLK", 0, WALL, WALL, 480 - 2 * WALL)
-    scene.put("SOLIDPLYBLK", 640 - WALL, WALL, WALL, 480 - 2 * WALL)
+    scene.cursor_walls(WALL)
     scene.put("LANDSEL", CURSOR_START[0], CURSOR_START[1], 16, 16)
     scene.write("LANDSOFVELDRA", "#08121e", [
         {"name": "background_color", "type": "color", "value": "#ff08121e"},

@@ -75,6 +75,15 @@ class Scene:
     def solid(self, x, y, w, h):
         self.put("MAINFLOORSOLID", x, y, w, h)
 
+    def cursor_walls(self, wall):
+        """Wall pieces round a selection screen, `wall` px thick: the free
+        cursor stays on the screen."""
+        w, h = self.width, self.height
+        self.put("SOLIDPLYBLK", 0, 0, w, wall)
+        self.put("SOLIDPLYBLK", 0, h - wall, w, wall)
+        self.put("SOLIDPLYBLK", 0, wall, wall, h - 2 * wall)
+        self.put("SOLIDPLYBLK", w - wall, wall, wall, h - 2 * wall)
+
     def marker(self, kind, x, floor_top, height=64):
         """A turn marker or enemy wall, 4 px wide, standing on a floor top (or
         at a floater's height). Any height that reaches into the walkers' boxes

@@ -1,11 +1,13 @@
 #include "app/subsystems.hpp"
 #include "frontend/continue_standin.hpp"
+#include "frontend/file_select.hpp"
 #include "frontend/selection_cursor.hpp"
 
 namespace veldra {
 
 void install_frontend(Assets& assets) {
   install_continue_standin(assets);
+  install_file_select(assets);
   install_selection_cursor(assets);
 }
 

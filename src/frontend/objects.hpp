@@ -10,4 +10,18 @@ inline constexpr int CONTINUESTANDIN = 27000;
 // The selection screens' wall piece: the free cursors never step onto it.
 inline constexpr int SOLIDPLYBLK = 1558;
 
+// The file select: its cursor, the slot boxes (load on A, new game on B) and
+// the delete boxes (X).
+inline constexpr int THEFILESEL = 27100;
+inline constexpr int SLOTBOXONE = 1852;
+inline constexpr int SLOTBOXTWO = 1853;
+inline constexpr int SLOTBOXTHREE = 1854;
+inline constexpr int DELETEBOXONE = 1846;
+inline constexpr int DELETEBOXTWO = 1850;
+inline constexpr int DELETEBOXTHREE = 1851;
+// The map's save-box placeholder: it turns into the current slot's save box.
+inline constexpr int FILECHOOSEUNOSAV = 27101;
+// The map's chooser of saved games, open over the map.
+inline constexpr int SAVECHOOSER = 27102;
+
 }  // namespace veldra::obj

@@ -1,16 +1,12 @@
 #include "world/exit_question.hpp"
 
 #include "world/objects.hpp"
+#include "world/map_panel.hpp"
 
 namespace veldra {
 
 namespace {
 
-constexpr int kPanelFill = bgr(22, 18, 40);
-constexpr int kPanelEdge = bgr(196, 170, 96);
-constexpr int kButtonFill = bgr(58, 44, 86);
-constexpr int kCream = bgr(231, 227, 203);
-constexpr int kShade = bgr(0, 0, 0);
 constexpr int kQuestionFont = 5;
 constexpr int kAnswerFont = 4;
 
@@ -35,15 +31,12 @@ void question_step(Ctx& c) {
 }
 
 void box(DrawList& d, const AnswerBox& b, int fill, int edge) {
-  d.state.color = fill;
-  d.rect(b.left, b.top, b.right, b.bottom);
-  d.state.color = edge;
-  d.rect(b.left, b.top, b.right, b.bottom, true);
+  panel::framed_box(d, b.left, b.top, b.right, b.bottom, fill, edge);
 }
 
 void button(DrawList& d, const AnswerBox& b, const char* label) {
-  box(d, b, kButtonFill, kPanelEdge);
-  d.state.color = kCream;
+  box(d, b, panel::kButtonFill, panel::kEdge);
+  d.state.color = panel::kCream;
   d.text((b.left + b.right) / 2, (b.top + b.bottom) / 2, label);
 }
 
@@ -51,16 +44,13 @@ void button(DrawList& d, const AnswerBox& b, const char* label) {
 void question_draw(Ctx& c) {
   DrawList& d = c.w.draw;
   const DrawState before = d.state;
-  d.state.alpha = 0.55;
-  d.state.color = kShade;
-  d.rect(0, 0, 640, 480);
-  d.state.alpha = 1;
-  box(d, {176, 176, 464, 304}, kPanelFill, kPanelEdge);
-  box(d, {180, 180, 460, 300}, kPanelFill, kPanelEdge);
+  panel::dim_the_map(d);
+  box(d, {176, 176, 464, 304}, panel::kFill, panel::kEdge);
+  box(d, {180, 180, 460, 300}, panel::kFill, panel::kEdge);
   d.state.halign = HAlign::Centre;
   d.state.valign = VAlign::Middle;
   d.state.font = kQuestionFont;
-  d.state.color = kCream;
+  d.state.color = panel::kCream;
   d.text(320, 216, kExitQuestion);
   d.state.font = kAnswerFont;
   button(d, kYesBox, "YES");

@@ -4,6 +4,7 @@
 #include "world/land_select.hpp"
 #include "world/loader_next_level.hpp"
 #include "world/new_game_standin.hpp"
+#include "world/save_boxes.hpp"
 #include "world/stage_exits.hpp"
 #include "world/stage_table.hpp"
 #include "world/title_cards.hpp"
@@ -17,6 +18,7 @@ void install_world_map(Assets& assets) {
   install_stage_table(assets);
   install_future_city_standin(assets);
   install_land_select(assets);
+  install_save_boxes(assets);
   install_land_names(assets);
   install_new_game_standin(assets);
   install_title_cards(assets);

@@ -5,6 +5,8 @@
 #include "frontend/selection_cursor.hpp"
 #include "world/exit_question.hpp"
 #include "world/objects.hpp"
+#include "world/save_boxes.hpp"
+#include "world/save_chooser.hpp"
 #include "world/stage_table.hpp"
 
 namespace veldra {
@@ -37,7 +39,13 @@ void show_description(Ctx& c, const map::TileRow& row) {
 // Partner actions wait for the latch, for the question's answer, and end once
 // the room is being left.
 bool may_act(Ctx& c) {
-  return c.self.var(armed_key()) == 1 && c.self.var(leaving_key()) == 0 && !question_open(c.w);
+  return c.self.var(armed_key()) == 1 && c.self.var(leaving_key()) == 0 && !question_open(c.w) &&
+         !save_chooser_open(c.w);
+}
+
+template <Handler Action>
+void when_may_act(Ctx& c) {
+  if (may_act(c)) Action(c);
 }
 
 void on_tile(Ctx& c) {
@@ -75,12 +83,17 @@ constexpr BoxRow kBoxRows[] = {
     {obj::LEVELOPENCNTRL, on_level_opening},
     {obj::WARRIORSBOX, on_box_leading_to<kWarriorSelect>},
     {obj::WARRIORSTWOBOX, on_box_leading_to<kWarriorSelectTwo>},
+    {obj::SAVEBOXONE, when_may_act<on_save_box>},
+    {obj::SAVEBOXTWO, when_may_act<on_save_box>},
+    {obj::SAVEBOXTHREE, when_may_act<on_save_box>},
+    {obj::SAVEGAMEBOX, when_may_act<on_save_game_box>},
+    {obj::LOADGAMEBOX, when_may_act<on_load_game_box>},
 };
 
 void landsel_step(Ctx& c) {
   const Input& in = c.w.input;
   if (c.self.var(armed_key()) == 0 && !a_held(in) && !b_held(in)) c.self.set_var(armed_key(), 1);
-  if (!question_open(c.w)) move_selection_cursor(c.w, c.self);
+  if (!question_open(c.w) && !save_chooser_open(c.w)) move_selection_cursor(c.w, c.self);
 }
 
 // The mouse asks the question once per press of its button over the box.

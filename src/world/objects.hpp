@@ -251,4 +251,12 @@ inline constexpr int LOGODESTROY = 25480;     // takes most cards away 150 steps
 inline constexpr int STARTCOINSZERO = 25481;  // empties the coin purse
 inline constexpr int FIRSTSTAGEEXIT = 25500;  // 65 exits: 25500-25564
 
+// The map's save boxes: the current slot's (A writes its slot file) and the
+// second family's save and load boxes.
+inline constexpr int SAVEBOXONE = 1843;
+inline constexpr int SAVEBOXTWO = 1844;
+inline constexpr int SAVEBOXTHREE = 1845;
+inline constexpr int SAVEGAMEBOX = 669;
+inline constexpr int LOADGAMEBOX = 670;
+
 }  // namespace veldra::obj
