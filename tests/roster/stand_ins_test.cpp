@@ -7,6 +7,7 @@
 #include "player/warrior.hpp"
 #include "player/warrior_index.hpp"
 #include "roster/objects.hpp"
+#include "roster/stand_in_rows.hpp"
 #include "weapons/freezing.hpp"
 #include "weapons/objects.hpp"
 
@@ -21,6 +22,18 @@ constexpr int kSlashFrames = 6;
 struct RosterWorld : test::PlayWorld {
   RosterWorld() {
     slash_sprites(kSlashFrames);
+    for (const StandInRow& r : kStandInRows) {
+      const WarriorSprites& p = r.sprites;
+      for (std::string_view n : {p.stand_r, p.stand_l, p.walk_r, p.walk_l, p.jump_r, p.jump_l, p.climb, p.throw_r,
+                                 p.throw_l})
+        warrior_sprite(std::string(n));
+      for (std::string_view n : {r.slash_r_sprite, r.slash_l_sprite}) {
+        SpriteInfo s;
+        s.name = std::string(n);
+        s.width = 32, s.height = 64, s.xorigin = 16, s.yorigin = 64, s.frames = kSlashFrames;
+        assets.sprites.add(s);
+      }
+    }
     define_thrown_rows(assets, {obj::WEAPONaxeL, obj::WEAPONaxeR, obj::WEAPONboneL, obj::WEAPONboneR, obj::WEAPONbullet, obj::WEAPONeggsploderL, obj::WEAPONeggsploderR, obj::WEAPONfireL, obj::WEAPONfireR, obj::WEAPONgrenaderL, obj::WEAPONgrenaderR, obj::WEAPONhammerL, obj::WEAPONhammerR, obj::WEAPONhandL, obj::WEAPONhandR, obj::WEAPONharpoonL, obj::WEAPONharpoonR, obj::WEAPONlazerL, obj::WEAPONlazerR, obj::WEAPONphoenixstarbirdL, obj::WEAPONphoenixstarbirdR, obj::WEAPONpizzathrow, obj::WEAPONsfireL, obj::WEAPONsfireR, obj::WEAPONshockerL, obj::WEAPONshockerR, obj::WEAPONskullfireL, obj::WEAPONskullfireR, obj::WEAPONspitL, obj::WEAPONspitR, obj::WEAPONtelekinises});
     install_freezing(assets);
     install_roster(assets);
