@@ -27,9 +27,8 @@ constexpr int kRandomHitOdds = 4;
 void body_create(Ctx& c) { c.g.healthpone = 100; }
 
 // The body becomes the warrior of `pone`; an index outside the table leaves
-// it as it is. A warrior of the table that is not in the game yet (a save may
-// name any of them) plays as the first warrior, so the player gets a body
-// that lives rather than a bare one that dies at every restart.
+// it as it is. Every warrior of the table is in the game (the roster's
+// stand-ins fill the ones not built yet).
 void body_scene_start(Ctx& c) {
   c.g.hide = 0;
   c.g.hurtme = 1;
@@ -39,7 +38,6 @@ void body_scene_start(Ctx& c) {
   });
   const WarriorIndexRow* row = warrior_index_row(c.g.pone);
   if (!row) return;
-  if (!c.w.types().has(row->number)) row = &kWarriorIndex[0];
   if (!c.w.types().has(row->number)) return;
   c.w.change(c.self, row->number, true);
   c.w.views[0].follow = row->number;

@@ -297,7 +297,8 @@ void throw_weapon(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
   if (in.b && g.okshoot == 1 && (r.rides || g.direc == 1 || g.direc == -1)) {
     bool right = r.rides || g.direc == 1;
     int type = right ? r.thrown_r : r.thrown_l;
-    if (w.types().has(type)) w.create_moving(type, s.x + r.throw_dx, s.y + r.throw_dy, r.throw_speed, right ? 0 : 180);
+    if (w.types().has(type)) w.create_moving(type, s.x + r.throw_dx, s.y + r.throw_dy, r.throw_speed,
+                                          right ? r.throw_dir_r : r.throw_dir_l);
     g.okshoot = 0;
     g.shooting = 1;
     s.alarm[1] = r.throw_cooldown;

@@ -47,6 +47,7 @@ struct WarriorRow {
   // Rides right at its own speed: no walking input, throws to the right
   // only, slashes facing either way and the slash starts the throw cooldown.
   bool rides = false;
+  double throw_dir_r = 0, throw_dir_l = 180;  // directions of the thrown object
 };
 
 inline constexpr WarriorRow kMercilessRow = {

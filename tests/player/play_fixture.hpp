@@ -62,6 +62,18 @@ struct PlayWorld : TestWorld {
     for (int kind : kEnemyKinds) type(kind_member(kind), "MEMBER" + std::to_string(kind)).parent(kind).sprite("enemy");
   }
 
+  // The first warrior's slash animations, sized like the warrior, and its marks.
+  void slash_sprites(int frames) {
+    for (const char* name : {"mercilessslashR", "mercilessslashL", "mercilessaltslashR", "mercilessaltslashL"}) {
+      SpriteInfo s;
+      s.name = name;
+      s.width = 32, s.height = 64, s.xorigin = 16, s.yorigin = 64, s.frames = frames;
+      s.bbox_left = 8, s.bbox_top = 4, s.bbox_right = 23, s.bbox_bottom = 63;
+      assets.sprites.add(s);
+    }
+    for (const char* s : {"mercmarkR", "mercmarkL", "altmercmarkR", "altmercmarkL"}) sprite(s, 40, 52, 0, 26);
+  }
+
   void warrior_sprite(const std::string& name) {
     SpriteInfo s;
     s.name = name;

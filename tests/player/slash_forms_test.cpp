@@ -23,14 +23,7 @@ constexpr int kSlashFrames = 6;  // the slash animation's length, so the slash's
 // warrior's (origin at the feet), and a bare quake controller that shakes nothing.
 struct SlashWorld : test::PlayWorld {
   SlashWorld() {
-    for (const char* name : {"mercilessslashR", "mercilessslashL", "mercilessaltslashR", "mercilessaltslashL"}) {
-      SpriteInfo s;
-      s.name = name;
-      s.width = 32, s.height = 64, s.xorigin = 16, s.yorigin = 64, s.frames = kSlashFrames;
-      s.bbox_left = 8, s.bbox_top = 4, s.bbox_right = 23, s.bbox_bottom = 63;
-      assets.sprites.add(s);
-    }
-    for (const char* s : {"mercmarkR", "mercmarkL", "altmercmarkR", "altmercmarkL"}) sprite(s, 40, 52, 0, 26);
+    slash_sprites(kSlashFrames);
     install_slashes(assets);
     for (const char* s : {"coinone", "cointen", "coinfifty", "coinhundred", "cointwohundred", "pointshundreditem",
                           "pointsfivehundreditem", "pointsthousanditem", "continueitem", "extralifeitem",

@@ -42,12 +42,12 @@ struct BecomeCase {
 };
 
 // The body becomes the warrior of `pone` at scene start; an index outside the
-// table leaves it unchanged, and one whose warrior is not in the game yet
-// (the roster's) plays as the first warrior.
+// table leaves it unchanged, and so does one whose warrior this small world
+// leaves out (the roster's; the roster's own tests start every index).
 TEST(CorePlayWarriorIndex, BodyBecomesTheWarriorOfTheIndex) {
   const BecomeCase cases[] = {
       {0, obj::MERCILESS},  {1, obj::MERCILESSALT},     {-3, obj::PLAYERDUMMY}, {46, obj::PLAYERDUMMY},
-      {0.25, obj::PLAYERDUMMY}, {2, obj::MERCILESS}, {45, obj::MERCILESS},
+      {0.25, obj::PLAYERDUMMY}, {2, obj::PLAYERDUMMY}, {45, obj::PLAYERDUMMY},
   };
   for (const BecomeCase& c : cases) {
     test::PlayWorld t;

@@ -219,7 +219,6 @@ TEST(Freezing, TheThawReturnsTheWarriorOfPoneOrTheFormFrozen) {
       {"pone 1", 1, 1, true, kNaN, obj::MERCILESSALT},
       {"pone read when the thaw ends", 0, 1, true, kNaN, obj::MERCILESSALT},
       {"an index not built yet", 1, 7, true, kNaN, obj::MERCILESSALT},
-      {"an index built at the start only as the first warrior", 7, 7, true, kNaN, obj::MERCILESS},
       {"past the table", 1, 46, true, kNaN, obj::MERCILESSALT},
       {"below the table", 1, -1, true, kNaN, obj::MERCILESSALT},
       {"not a whole index", 1, 2.5, true, kNaN, obj::MERCILESSALT},

@@ -1,0 +1,159 @@
+#pragma once
+// Stand-in warrior rows: every warrior of the index after the first warrior's
+// two costumes plays as a copy of the first warrior, with its own number,
+// name, slash forms (its number +1 right, +2 left), thrown weapons, throw
+// point and tinted art (assets/art/roster_stand_ins.json), so any saved or
+// picked `pone` from 0 to 45 gets a living form. The roster's own rows
+// replace these, warrior by warrior, as each is built.
+#include <array>
+#include <string_view>
+
+#include "player/objects.hpp"
+#include "player/warrior_rows.hpp"
+#include "roster/objects.hpp"
+#include "roster/slash_rows.hpp"
+#include "weapons/objects.hpp"
+
+namespace veldra {
+
+// What a stand-in keeps of its own warrior: the rest is the first warrior's.
+struct StandInRow {
+  int number;
+  std::string_view name;
+  std::string_view slash_r_name, slash_l_name;
+  WarriorSprites sprites;  // palette copies of the first warrior's art
+  std::string_view slash_r_sprite, slash_l_sprite;
+  int thrown_r, thrown_l;
+  double throw_dir_r, throw_dir_l;
+  double throw_speed;
+  double throw_dy;
+};
+
+inline constexpr std::array<StandInRow, 44> kStandInRows = {{
+    {obj::UREK, "UREK", "UREKSLASHR", "UREKSLASHL",
+     {"urekR", "urekL", "urekwalkR", "urekwalkL", "urekflipR", "urekflipL", "urekclimb", "urekshootR", "urekshootL"}, "urekslashR", "urekslashL", obj::WEAPONshockerR, obj::WEAPONshockerL, 0, 180, 30, -34},
+    {obj::UREKALT, "UREKALT", "UREKALTSLASHR", "UREKALTSLASHL",
+     {"urekaltR", "urekaltL", "urekaltwalkR", "urekaltwalkL", "urekaltflipR", "urekaltflipL", "urekaltclimb", "urekaltshootR", "urekaltshootL"}, "urekaltslashR", "urekaltslashL", obj::WEAPONshockerR, obj::WEAPONshockerL, 0, 180, 30, -34},
+    {obj::ARGUS, "ARGUS", "ARGUSSLASHR", "ARGUSSLASHL",
+     {"argusR", "argusL", "arguswalkR", "arguswalkL", "argusflipR", "argusflipL", "argusclimb", "argusshootR", "argusshootL"}, "argusslashR", "argusslashL", obj::WEAPONaxeR, obj::WEAPONaxeL, 0, 180, 30, -10},
+    {obj::ARGUSALT, "ARGUSALT", "ARGUSALTSLASHR", "ARGUSALTSLASHL",
+     {"argusaltR", "argusaltL", "argusaltwalkR", "argusaltwalkL", "argusaltflipR", "argusaltflipL", "argusaltclimb", "argusaltshootR", "argusaltshootL"}, "argusaltslashR", "argusaltslashL", obj::WEAPONaxeR, obj::WEAPONaxeL, 0, 180, 30, -10},
+    {obj::BLOODGORE, "BLOODGORE", "BLOODGORESLASHR", "BLOODGORESLASHL",
+     {"bloodgoreR", "bloodgoreL", "bloodgorewalkR", "bloodgorewalkL", "bloodgoreflipR", "bloodgoreflipL", "bloodgoreclimb", "bloodgoreshootR", "bloodgoreshootL"}, "bloodgoreslashR", "bloodgoreslashL", obj::WEAPONspitR, obj::WEAPONspitL, 0, 180, 40, -30},
+    {obj::BLOODGOREALT, "BLOODGOREALT", "BLOODGOREALTSLASHR", "BLOODGOREALTSLASHL",
+     {"bloodgorealtR", "bloodgorealtL", "bloodgorealtwalkR", "bloodgorealtwalkL", "bloodgorealtflipR", "bloodgorealtflipL", "bloodgorealtclimb", "bloodgorealtshootR", "bloodgorealtshootL"}, "bloodgorealtslashR", "bloodgorealtslashL", obj::WEAPONspitR, obj::WEAPONspitL, 0, 180, 30, -30},
+    {obj::JOSHUA, "JOSHUA", "JOSHUASLASHR", "JOSHUASLASHL",
+     {"joshuaR", "joshuaL", "joshuawalkR", "joshuawalkL", "joshuaflipR", "joshuaflipL", "joshuaclimb", "joshuashootR", "joshuashootL"}, "joshuaslashR", "joshuaslashL", obj::WEAPONgrenaderR, obj::WEAPONgrenaderL, 0, 180, 30, -20},
+    {obj::JOSHUAALT, "JOSHUAALT", "JOSHUAALTSLASHR", "JOSHUAALTSLASHL",
+     {"joshuaaltR", "joshuaaltL", "joshuaaltwalkR", "joshuaaltwalkL", "joshuaaltflipR", "joshuaaltflipL", "joshuaaltclimb", "joshuaaltshootR", "joshuaaltshootL"}, "joshuaaltslashR", "joshuaaltslashL", obj::WEAPONgrenaderR, obj::WEAPONgrenaderL, 0, 180, 30, -20},
+    {obj::MEGALUS, "MEGALUS", "MEGALUSSLASHR", "MEGALUSSLASHL",
+     {"megalusR", "megalusL", "megaluswalkR", "megaluswalkL", "megalusflipR", "megalusflipL", "megalusclimb", "megalusshootR", "megalusshootL"}, "megalusslashR", "megalusslashL", obj::WEAPONphoenixballR, obj::WEAPONphoenixballL, 0, 180, 30, -20},
+    {obj::MEGALUSALT, "MEGALUSALT", "MEGALUSALTSLASHR", "MEGALUSALTSLASHL",
+     {"megalusaltR", "megalusaltL", "megalusaltwalkR", "megalusaltwalkL", "megalusaltflipR", "megalusaltflipL", "megalusaltclimb", "megalusaltshootR", "megalusaltshootL"}, "megalusaltslashR", "megalusaltslashL", obj::WEAPONshockerR, obj::WEAPONshockerL, 0, 180, 30, -30},
+    {obj::DYNAMO, "DYNAMO", "DYNAMOSLASHR", "DYNAMOSLASHL",
+     {"dynamoR", "dynamoL", "dynamowalkR", "dynamowalkL", "dynamoflipR", "dynamoflipL", "dynamoclimb", "dynamoshootR", "dynamoshootL"}, "dynamoslashR", "dynamoslashL", obj::WEAPONeggsploderR, obj::WEAPONeggsploderL, 15, 165, 30, -20},
+    {obj::DYNAMOALT, "DYNAMOALT", "DYNAMOALTSLASHR", "DYNAMOALTSLASHL",
+     {"dynamoaltR", "dynamoaltL", "dynamoaltwalkR", "dynamoaltwalkL", "dynamoaltflipR", "dynamoaltflipL", "dynamoaltclimb", "dynamoaltshootR", "dynamoaltshootL"}, "dynamoaltslashR", "dynamoaltslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -26},
+    {obj::KEEPER, "KEEPER", "KEEPERSLASHR", "KEEPERSLASHL",
+     {"keeperR", "keeperL", "keeperwalkR", "keeperwalkL", "keeperflipR", "keeperflipL", "keeperclimb", "keepershootR", "keepershootL"}, "keeperslashR", "keeperslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -20},
+    {obj::KEEPERALT, "KEEPERALT", "KEEPERALTSLASHR", "KEEPERALTSLASHL",
+     {"keeperaltR", "keeperaltL", "keeperaltwalkR", "keeperaltwalkL", "keeperaltflipR", "keeperaltflipL", "keeperaltclimb", "keeperaltshootR", "keeperaltshootL"}, "keeperaltslashR", "keeperaltslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -20},
+    {obj::RAVENFELL, "RAVENFELL", "RAVENFELLSLASHR", "RAVENFELLSLASHL",
+     {"ravenfellR", "ravenfellL", "ravenfellwalkR", "ravenfellwalkL", "ravenfellflipR", "ravenfellflipL", "ravenfellclimb", "ravenfellshootR", "ravenfellshootL"}, "ravenfellslashR", "ravenfellslashL", obj::WEAPONfireR, obj::WEAPONfireL, 0, 180, 30, -26},
+    {obj::RAVENFELLALT, "RAVENFELLALT", "RAVENFELLALTSLASHR", "RAVENFELLALTSLASHL",
+     {"ravenfellaltR", "ravenfellaltL", "ravenfellaltwalkR", "ravenfellaltwalkL", "ravenfellaltflipR", "ravenfellaltflipL", "ravenfellaltclimb", "ravenfellaltshootR", "ravenfellaltshootL"}, "ravenfellaltslashR", "ravenfellaltslashL", obj::WEAPONfireR, obj::WEAPONfireL, 0, 180, 30, -20},
+    {obj::HEADHUNTER, "HEADHUNTER", "HEADHUNTERSLASHR", "HEADHUNTERSLASHL",
+     {"headhunterR", "headhunterL", "headhunterwalkR", "headhunterwalkL", "headhunterflipR", "headhunterflipL", "headhunterclimb", "headhuntershootR", "headhuntershootL"}, "headhunterslashR", "headhunterslashL", obj::WEAPONboneR, obj::WEAPONboneL, 0, 180, 30, -40},
+    {obj::HEADHUNTERALT, "HEADHUNTERALT", "HEADHUNTERALTSLASHR", "HEADHUNTERALTSLASHL",
+     {"headhunteraltR", "headhunteraltL", "headhunteraltwalkR", "headhunteraltwalkL", "headhunteraltflipR", "headhunteraltflipL", "headhunteraltclimb", "headhunteraltshootR", "headhunteraltshootL"}, "headhunteraltslashR", "headhunteraltslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -17},
+    {obj::WATERANGEL, "WATERANGEL", "WATERANGELSLASHR", "WATERANGELSLASHL",
+     {"waterangelR", "waterangelL", "waterangelwalkR", "waterangelwalkL", "waterangelflipR", "waterangelflipL", "waterangelclimb", "waterangelshootR", "waterangelshootL"}, "waterangelslashR", "waterangelslashL", obj::WEAPONhandR, obj::WEAPONhandL, 0, 180, 30, -20},
+    {obj::WATERANGELALT, "WATERANGELALT", "WATERANGELALTSLASHR", "WATERANGELALTSLASHL",
+     {"waterangelaltR", "waterangelaltL", "waterangelaltwalkR", "waterangelaltwalkL", "waterangelaltflipR", "waterangelaltflipL", "waterangelaltclimb", "waterangelaltshootR", "waterangelaltshootL"}, "waterangelaltslashR", "waterangelaltslashL", obj::WEAPONhandR, obj::WEAPONhandL, 0, 180, 30, -20},
+    {obj::SENTRY, "SENTRY", "SENTRYSLASHR", "SENTRYSLASHL",
+     {"sentryR", "sentryL", "sentrywalkR", "sentrywalkL", "sentryflipR", "sentryflipL", "sentryclimb", "sentryshootR", "sentryshootL"}, "sentryslashR", "sentryslashL", obj::WEAPONlazerR, obj::WEAPONlazerL, 0, 180, 30, -37},
+    {obj::SENTRYALT, "SENTRYALT", "SENTRYALTSLASHR", "SENTRYALTSLASHL",
+     {"sentryaltR", "sentryaltL", "sentryaltwalkR", "sentryaltwalkL", "sentryaltflipR", "sentryaltflipL", "sentryaltclimb", "sentryaltshootR", "sentryaltshootL"}, "sentryaltslashR", "sentryaltslashL", obj::WEAPONlazerR, obj::WEAPONlazerL, 0, 180, 30, -37},
+    {obj::EMERALDKING, "EMERALDKING", "EMERALDKINGSLASHR", "EMERALDKINGSLASHL",
+     {"emeraldkingR", "emeraldkingL", "emeraldkingwalkR", "emeraldkingwalkL", "emeraldkingflipR", "emeraldkingflipL", "emeraldkingclimb", "emeraldkingshootR", "emeraldkingshootL"}, "emeraldkingslashR", "emeraldkingslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -30},
+    {obj::EMERALDALTKING, "EMERALDALTKING", "EMERALDALTKINGSLASHR", "EMERALDALTKINGSLASHL",
+     {"emeraldaltkingR", "emeraldaltkingL", "emeraldaltkingwalkR", "emeraldaltkingwalkL", "emeraldaltkingflipR", "emeraldaltkingflipL", "emeraldaltkingclimb", "emeraldaltkingshootR", "emeraldaltkingshootL"}, "emeraldaltkingslashR", "emeraldaltkingslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -30},
+    {obj::SENORELOTE, "SENORELOTE", "SENORELOTESLASHR", "SENORELOTESLASHL",
+     {"senoreloteR", "senoreloteL", "senorelotewalkR", "senorelotewalkL", "senoreloteflipR", "senoreloteflipL", "senoreloteclimb", "senoreloteshootR", "senoreloteshootL"}, "senoreloteslashR", "senoreloteslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -24},
+    {obj::SENORELOTEALT, "SENORELOTEALT", "SENORELOTEALTSLASHR", "SENORELOTEALTSLASHL",
+     {"senorelotealtR", "senorelotealtL", "senorelotealtwalkR", "senorelotealtwalkL", "senorelotealtflipR", "senorelotealtflipL", "senorelotealtclimb", "senorelotealtshootR", "senorelotealtshootL"}, "senorelotealtslashR", "senorelotealtslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -30},
+    {obj::DONVINCHI, "DONVINCHI", "DONVINCHISLASHR", "DONVINCHISLASHL",
+     {"donvinchiR", "donvinchiL", "donvinchiwalkR", "donvinchiwalkL", "donvinchiflipR", "donvinchiflipL", "donvinchiclimb", "donvinchishootR", "donvinchishootL"}, "donvinchislashR", "donvinchislashL", obj::WEAPONpizzathrow, obj::WEAPONpizzathrow, 0, 180, 30, -30},
+    {obj::DONVINCHIALT, "DONVINCHIALT", "DONVINCHIALTSLASHR", "DONVINCHIALTSLASHL",
+     {"donvinchialtR", "donvinchialtL", "donvinchialtwalkR", "donvinchialtwalkL", "donvinchialtflipR", "donvinchialtflipL", "donvinchialtclimb", "donvinchialtshootR", "donvinchialtshootL"}, "donvinchialtslashR", "donvinchialtslashL", obj::WEAPONpizzathrow, obj::WEAPONpizzathrow, 0, 180, 30, -30},
+    {obj::AREOS, "AREOS", "AREOSSLASHR", "AREOSSLASHL",
+     {"areosR", "areosL", "areoswalkR", "areoswalkL", "areosflipR", "areosflipL", "areosclimb", "areosshootR", "areosshootL"}, "areosslashR", "areosslashL", obj::WEAPONphoenixstarbirdR, obj::WEAPONphoenixstarbirdL, 0, 180, 30, -30},
+    {obj::AREOSALT, "AREOSALT", "AREOSALTSLASHR", "AREOSALTSLASHL",
+     {"areosaltR", "areosaltL", "areosaltwalkR", "areosaltwalkL", "areosaltflipR", "areosaltflipL", "areosaltclimb", "areosaltshootR", "areosaltshootL"}, "areosaltslashR", "areosaltslashL", obj::WEAPONphoenixstarbirdR, obj::WEAPONphoenixstarbirdL, 0, 180, 30, -30},
+    {obj::GHOSTMAN, "GHOSTMAN", "GHOSTMANSLASHR", "GHOSTMANSLASHL",
+     {"ghostmanR", "ghostmanL", "ghostmanwalkR", "ghostmanwalkL", "ghostmanflipR", "ghostmanflipL", "ghostmanclimb", "ghostmanshootR", "ghostmanshootL"}, "ghostmanslashR", "ghostmanslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -30},
+    {obj::GHOSTMANALT, "GHOSTMANALT", "GHOSTMANALTSLASHR", "GHOSTMANALTSLASHL",
+     {"ghostmanaltR", "ghostmanaltL", "ghostmanaltwalkR", "ghostmanaltwalkL", "ghostmanaltflipR", "ghostmanaltflipL", "ghostmanaltclimb", "ghostmanaltshootR", "ghostmanaltshootL"}, "ghostmanaltslashR", "ghostmanaltslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -30},
+    {obj::GARGANTUAN, "GARGANTUAN", "GARGANTUANSLASHR", "GARGANTUANSLASHL",
+     {"gargantuanR", "gargantuanL", "gargantuanwalkR", "gargantuanwalkL", "gargantuanflipR", "gargantuanflipL", "gargantuanclimb", "gargantuanshootR", "gargantuanshootL"}, "gargantuanslashR", "gargantuanslashL", obj::WEAPONhammerR, obj::WEAPONhammerL, 0, 180, 30, -30},
+    {obj::GARGANTUANALT, "GARGANTUANALT", "GARGANTUANALTSLASHR", "GARGANTUANALTSLASHL",
+     {"gargantuanaltR", "gargantuanaltL", "gargantuanaltwalkR", "gargantuanaltwalkL", "gargantuanaltflipR", "gargantuanaltflipL", "gargantuanaltclimb", "gargantuanaltshootR", "gargantuanaltshootL"}, "gargantuanaltslashR", "gargantuanaltslashL", obj::WEAPONharpoonR, obj::WEAPONharpoonL, 0, 180, 30, -25},
+    {obj::DIADEM, "DIADEM", "DIADEMSLASHR", "DIADEMSLASHL",
+     {"diademR", "diademL", "diademwalkR", "diademwalkL", "diademflipR", "diademflipL", "diademclimb", "diademshootR", "diademshootL"}, "diademslashR", "diademslashL", obj::WEAPONharpoonR, obj::WEAPONharpoonL, 0, 180, 30, -24},
+    {obj::DIADEMALT, "DIADEMALT", "DIADEMALTSLASHR", "DIADEMALTSLASHL",
+     {"diademaltR", "diademaltL", "diademaltwalkR", "diademaltwalkL", "diademaltflipR", "diademaltflipL", "diademaltclimb", "diademaltshootR", "diademaltshootL"}, "diademaltslashR", "diademaltslashL", obj::WEAPONphoenixballR, obj::WEAPONphoenixballL, 0, 180, 30, -30},
+    {obj::BLACKSTAR, "BLACKSTAR", "BLACKSTARSLASHR", "BLACKSTARSLASHL",
+     {"blackstarR", "blackstarL", "blackstarwalkR", "blackstarwalkL", "blackstarflipR", "blackstarflipL", "blackstarclimb", "blackstarshootR", "blackstarshootL"}, "blackstarslashR", "blackstarslashL", obj::WEAPONtelekinises, obj::WEAPONtelekinises, 0, 180, 30, -30},
+    {obj::BLACKSTARALT, "BLACKSTARALT", "BLACKSTARALTSLASHR", "BLACKSTARALTSLASHL",
+     {"blackstaraltR", "blackstaraltL", "blackstaraltwalkR", "blackstaraltwalkL", "blackstaraltflipR", "blackstaraltflipL", "blackstaraltclimb", "blackstaraltshootR", "blackstaraltshootL"}, "blackstaraltslashR", "blackstaraltslashL", obj::WEAPONtelekinises, obj::WEAPONtelekinises, 0, 180, 30, -30},
+    {obj::MAGDELYN, "MAGDELYN", "MAGDELYNSLASHR", "MAGDELYNSLASHL",
+     {"magdelynR", "magdelynL", "magdelynwalkR", "magdelynwalkL", "magdelynflipR", "magdelynflipL", "magdelynclimb", "magdelynshootR", "magdelynshootL"}, "magdelynslashR", "magdelynslashL", obj::WEAPONharpoonR, obj::WEAPONharpoonL, 0, 180, 30, -30},
+    {obj::MAGDELYNALT, "MAGDELYNALT", "MAGDELYNALTSLASHR", "MAGDELYNALTSLASHL",
+     {"magdelynaltR", "magdelynaltL", "magdelynaltwalkR", "magdelynaltwalkL", "magdelynaltflipR", "magdelynaltflipL", "magdelynaltclimb", "magdelynaltshootR", "magdelynaltshootL"}, "magdelynaltslashR", "magdelynaltslashL", obj::WEAPONharpoonR, obj::WEAPONharpoonL, 0, 180, 30, -30},
+    {obj::CHARLIE, "CHARLIE", "CHARLIESLASHR", "CHARLIESLASHL",
+     {"charlieR", "charlieL", "charliewalkR", "charliewalkL", "charlieflipR", "charlieflipL", "charlieclimb", "charlieshootR", "charlieshootL"}, "charlieslashR", "charlieslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -25},
+    {obj::CHARLIEALT, "CHARLIEALT", "CHARLIEALTSLASHR", "CHARLIEALTSLASHL",
+     {"charliealtR", "charliealtL", "charliealtwalkR", "charliealtwalkL", "charliealtflipR", "charliealtflipL", "charliealtclimb", "charliealtshootR", "charliealtshootL"}, "charliealtslashR", "charliealtslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -25},
+    {obj::DRACULADRAGON, "DRACULADRAGON", "DRACULADRAGONSLASHR", "DRACULADRAGONSLASHL",
+     {"draculadragonR", "draculadragonL", "draculadragonwalkR", "draculadragonwalkL", "draculadragonflipR", "draculadragonflipL", "draculadragonclimb", "draculadragonshootR", "draculadragonshootL"}, "draculadragonslashR", "draculadragonslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -25},
+    {obj::MERK, "MERK", "MERKSLASHR", "MERKSLASHL",
+     {"merkR", "merkL", "merkwalkR", "merkwalkL", "merkflipR", "merkflipL", "merkclimb", "merkshootR", "merkshootL"}, "merkslashR", "merkslashL", obj::WEAPONsfireR, obj::WEAPONsfireL, 0, 180, 30, -20},
+}};
+
+// The warrior row of a stand-in: the first warrior's, with the stand-in's own fields.
+constexpr WarriorRow stand_in_warrior(const StandInRow& s) {
+  WarriorRow row = kMercilessRow;
+  row.number = s.number;
+  row.name = s.name;
+  row.sprites = s.sprites;
+  row.thrown_r = s.thrown_r;
+  row.thrown_l = s.thrown_l;
+  row.throw_dir_r = s.throw_dir_r;
+  row.throw_dir_l = s.throw_dir_l;
+  row.throw_speed = s.throw_speed;
+  row.throw_dy = s.throw_dy;
+  row.slash_r = s.number + 1;
+  row.slash_l = s.number + 2;
+  return row;
+}
+
+// The slash form of a stand-in facing one way: the first warrior's slash and mark.
+constexpr SlashRow stand_in_slash(const StandInRow& s, int side) {
+  return side > 0 ? SlashRow{s.number + 1, s.slash_r_name, s.slash_r_sprite, s.number, 1, obj::MERCMARKR}
+                  : SlashRow{s.number + 2, s.slash_l_name, s.slash_l_sprite, s.number, -1, obj::MERCMARKL};
+}
+
+template <class Row, class Make>
+constexpr std::array<Row, kStandInRows.size()> stand_in_table(Make make) {
+  std::array<Row, kStandInRows.size()> out{};
+  for (size_t i = 0; i < kStandInRows.size(); ++i) out[i] = make(kStandInRows[i]);
+  return out;
+}
+
+inline constexpr auto kStandInWarriors = stand_in_table<WarriorRow>(stand_in_warrior);
+inline constexpr auto kStandInSlashesR =
+    stand_in_table<SlashRow>([](const StandInRow& s) { return stand_in_slash(s, 1); });
+inline constexpr auto kStandInSlashesL =
+    stand_in_table<SlashRow>([](const StandInRow& s) { return stand_in_slash(s, -1); });
+
+}  // namespace veldra
