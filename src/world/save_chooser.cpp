@@ -28,6 +28,16 @@ int held_key() {
   return k;
 }
 
+// The save folder's files, read once as the panel opens rather than every
+// step and draw: the map waits while the panel is open, so nothing else
+// writes the folder meanwhile.
+std::vector<std::string>& listed_files() {
+  static std::vector<std::string> files;
+  return files;
+}
+
+void chooser_create(Ctx&) { listed_files() = list_save_files(save_folder()); }
+
 enum Bit : int { kUp = 1, kDown = 2, kA = 4, kB = 8 };
 
 int held_bits(const Input& in) {
@@ -42,7 +52,7 @@ int held_bits(const Input& in) {
 }
 
 void chooser_step(Ctx& c) {
-  const std::vector<std::string> files = list_save_files(save_folder());
+  const std::vector<std::string>& files = listed_files();
   const int held = held_bits(c.w.input);
   const int fresh = held & ~static_cast<int>(c.self.var(held_key()));
   c.self.set_var(held_key(), held);
@@ -54,7 +64,7 @@ void chooser_step(Ctx& c) {
   c.self.set_var(choice_key(), choice);
   const bool cancel = (fresh & kB) || c.w.input.keys.was_pressed(Key::Escape);
   const bool pick = !cancel && (fresh & kA) && count > 0;
-  if (pick) load_game(c.w, files[choice]);  // a bad file: the loader's message, the map unchanged
+  if (pick) load_game(c.w, std::string(files[choice]));  // a bad file: the loader's message, the map unchanged
   if (cancel || pick) {
     load_box_press_used(c.w);
     c.w.destroy(c.self);
@@ -62,7 +72,7 @@ void chooser_step(Ctx& c) {
 }
 
 void chooser_draw(Ctx& c) {
-  const std::vector<std::string> files = list_save_files(save_folder());
+  const std::vector<std::string>& files = listed_files();
   const int choice = static_cast<int>(c.self.var(choice_key()));
   DrawList& d = c.w.draw;
   const DrawState before = d.state;
@@ -94,7 +104,7 @@ void open_save_chooser(World& w) {
 }
 
 void install_save_chooser(Assets& assets) {
-  assets.types.define(obj::SAVECHOOSER, "SAVECHOOSER").depth(-1000000).on(Ev::Step, chooser_step).on(Ev::Draw, chooser_draw);
+  assets.types.define(obj::SAVECHOOSER, "SAVECHOOSER").depth(-1000000).on(Ev::Create, chooser_create).on(Ev::Step, chooser_step).on(Ev::Draw, chooser_draw);
 }
 
 }  // namespace veldra

@@ -3,30 +3,25 @@
 // fight installs it, its sprites (a 64 x 64 box with its origin at the
 // middle), its path as shipped and stand-ins for what it makes. With the
 // real shots it also carries the enemies' shot table and its partners.
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "assets/load_assets.hpp"
 #include "boss_harness.hpp"
 #include "enemies/shot_objects.hpp"
 #include "enemies/shots.hpp"
+#include "shipped_times.hpp"
 #include "weapons/objects.hpp"
 
 namespace veldra::test {
 
-// A path as the shipped paths file gives it.
+// A path as the shipped paths file gives it, read by the game's own loader.
 inline PathDef shipped_path(const std::string& name) {
-  std::ifstream in(std::string(VELDRA_SOURCE_ASSETS) + "/paths/kingcadkah.json");
-  const nlohmann::json doc = nlohmann::json::parse(in);
-  PathDef def;
-  for (const auto& p : doc["paths"])
-    if (p["name"] == name) {
-      def.name = name;
-      def.closed = p.value("closed", false);
-      for (const auto& pt : p["points"]) def.points.push_back(PathPoint{pt[0].get<double>(), pt[1].get<double>()});
-    }
-  return def;
+  PathTable table;
+  std::vector<std::string> problems;
+  load_paths(table, asset_text("paths/kingcadkah.json"), "kingcadkah.json", problems);
+  const int index = table.index_of(name);
+  return index < 0 ? PathDef{} : *table.get(index);
 }
 
 struct FlierWorld {
