@@ -11,7 +11,7 @@ Enemies stand above the road in pens (a jump-through floor with a turn
 marker at each end) or fly over it, so the recorded walk passes below them;
 a player who climbs up meets them.
 
-    stage = Stage("WARHAMMERTHREE", width=13400, height=960, land="warhammer")
+    stage = Stage("WARHAMMERTHREE", width=13408, height=960, land="warhammer")
     stage.begin(top=860)
     stage.run(600, coins=5)
     stage.pit(192)
@@ -57,6 +57,8 @@ LANDS = {
 
 class Stage:
     def __init__(self, name, width, height, land=None, backdrop=None, music=None, background="#000000"):
+        # A scene's size is a whole number of 32 px tiles.
+        assert width % 32 == 0 and height % 32 == 0, f"{name}: {width} x {height} is not in whole tiles"
         self.name, self.width, self.height = name, width, height
         self.scene = Scene(width, height)
         self.put = self.scene.put
