@@ -44,14 +44,15 @@ PIT_MAX = 320
 PEN_HEIGHT = 124
 JUMP_SPAN = 540
 
-# Each land's backdrop and music (the card is each stage's own).
+# Each land's backdrop, music and the tint of its ground ("#aarrggbb" over
+# the stone of the solid floor; the card is each stage's own).
 LANDS = {
-    "warhammer": ("WARHAMMERCASTLEBACK", "WARHAMMERMUS"),
-    "forest": ("MOONLY", "FORESTMUS"),
-    "darkwaters": ("PURPLEMOONBACK", "DARKWATERSMUS"),
-    "sands": ("RVBACK", "DESERTMUS"),
-    "sandtomb": ("TOMBBACK", "DESERTMUS"),
-    "industrial": ("LIGHTSBACK", "INDUSTRIMUS"),
+    "warhammer": ("WARHAMMERCASTLEBACK", "WARHAMMERMUS", None),
+    "forest": ("MOONLY", "FORESTMUS", "#ff7a9a6a"),
+    "darkwaters": ("PURPLEMOONBACK", "DARKWATERSMUS", "#ff8a7ab0"),
+    "sands": ("RVBACK", "DESERTMUS", "#ffe8c890"),
+    "sandtomb": ("TOMBBACK", "DESERTMUS", "#ffc8a878"),
+    "industrial": ("LIGHTSBACK", "INDUSTRIMUS", "#ffa0b0c8"),
 }
 
 
@@ -62,7 +63,7 @@ class Stage:
         self.name, self.width, self.height = name, width, height
         self.scene = Scene(width, height)
         self.put = self.scene.put
-        land_backdrop, land_music = LANDS.get(land, (None, None))
+        land_backdrop, land_music, self.tint = LANDS.get(land, (None, None, None))
         self.backdrop, self.music = backdrop or land_backdrop, music or land_music
         self.background = background
         self.x = 0          # the road's laid end
@@ -80,7 +81,7 @@ class Stage:
         the backdrop, the music and the stage's card."""
         self.top = top
         if wall:
-            self.scene.solid(0, 0, 16, top)
+            self.solid(0, 0, 16, top)
         self.put("PLAYERDUMMY", START_X - 20, top - 64, 40, 64)
         self.put("PLAYERDUMMYTWO", START_X + 40 - 20, top - 64, 40, 64)
         # The lives controller comes after the bodies it watches.
@@ -103,13 +104,19 @@ class Stage:
         if self.top - top > 8 and not self.after_pit:
             self._jump_before(self.x)  # after a pit, the pit's own jump lands on it
         self.after_pit = False
-        self.scene.solid(self.x, top, length, self.height - top)
+        self.solid(self.x, top, length, self.height - top)
         self.ground.append((self.x, self.x + length, top))
         if coins:
             self.coins(self.x + (length - (coins - 1) * coin_gap) // 2, top - 24, coins, coin_gap)
         self.x += length
         self.top = top
         return self.x - length
+
+    def solid(self, x, y, w, h):
+        """A solid floor piece in the land's tint."""
+        self.scene.solid(x, y, w, h)
+        if self.tint:
+            self.scene.objects[-1]["properties"] = [{"name": "blend", "type": "color", "value": self.tint}]
 
     def pit(self, width, water=None):
         """A gap in the road, jumped; `water` fills it with that water kind
@@ -208,7 +215,7 @@ class Stage:
         stage_exit(self.scene, exit_kind, self.width - 16, self.top)
         self.exit_x = self.width - 48
         if wall:
-            self.scene.solid(self.width - 16, 0, 16, self.top)
+            self.solid(self.width - 16, 0, 16, self.top)
 
     # --- writing ---
     def check(self):

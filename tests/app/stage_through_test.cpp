@@ -25,6 +25,9 @@ struct Through {
 
 constexpr Through kStages[] = {
     {"WARHAMMERTHREE", 1160, "towarhammerboss", "LANDSOFVELDRA"},
+    {"DARKSOULSONE", 840, "toforesttwo", "LANDSOFVELDRA"},
+    {"DARKSOULSTWO", 870, "toforestthree", "LANDSOFVELDRA"},
+    {"DARKSOULSTHREE", 1380, "toforestthreea", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
