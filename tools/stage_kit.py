@@ -128,6 +128,19 @@ class Stage:
         self.x += width
         self.after_pit = True
 
+    def stretch(self, length, walkers=(), top=None, pit=192, coins=6, marker=32):
+        """One stretch of road: a run of `length` px with a row of coins, a
+        pen of `walkers` over its far part (clear of the jumps at either
+        end) and then a pit of `pit` px (none for 0). Returns the run's
+        start."""
+        x = self.run(length, top=top, coins=coins)
+        if walkers:
+            assert length >= 900, f"{self.name}: a stretch of {length} px has no room for a pen"
+            self.pen(x + 560, x + length - 100, list(walkers), marker=marker)
+        if pit:
+            self.pit(pit)
+        return x
+
     def crossing(self, width, floor="MAINFLOOR", thickness=32):
         """A bridge of a jump-through floor at the road's height over a gap:
         walked across, fallen through by nothing."""
@@ -236,7 +249,7 @@ class Stage:
 
     def run_frames(self):
         """Steps the recorded run needs to reach the exit, with some spare."""
-        return self.frame_at(self.exit_x) + 30
+        return self.frame_at(self.exit_x) + 60
 
     def write_run(self):
         lines = [f"# {self.name}, seed 1: walk right the whole way, one press of A before each",

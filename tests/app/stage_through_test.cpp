@@ -28,6 +28,9 @@ constexpr Through kStages[] = {
     {"DARKSOULSONE", 840, "toforesttwo", "LANDSOFVELDRA"},
     {"DARKSOULSTWO", 870, "toforestthree", "LANDSOFVELDRA"},
     {"DARKSOULSTHREE", 1380, "toforestthreea", "LANDSOFVELDRA"},
+    {"SANDSOFVELDRAONE", 1070, "tosandstwo", "LANDSOFVELDRA"},
+    {"SANDSOFVELDRATWO", 1950, "tosandsthree", "LANDSOFVELDRA"},
+    {"SANDSOFVELDRATHREE", 1410, "tosandsboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
