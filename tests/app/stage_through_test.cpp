@@ -31,6 +31,9 @@ constexpr Through kStages[] = {
     {"SANDSOFVELDRAONE", 1070, "tosandstwo", "LANDSOFVELDRA"},
     {"SANDSOFVELDRATWO", 1950, "tosandsthree", "LANDSOFVELDRA"},
     {"SANDSOFVELDRATHREE", 1410, "tosandsboss", "LANDSOFVELDRA"},
+    {"SANDTOMBSOFKAHONE", 880, "tosandtombtwo", "LANDSOFVELDRA"},
+    {"SANDTOMBSOFKAHTWO", 1020, "tosandtombthree", "LANDSOFVELDRA"},
+    {"SANDTOMBSOFKAHTHREE", 1150, "tosandtombboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
