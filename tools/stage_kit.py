@@ -128,15 +128,17 @@ class Stage:
         self.x += width
         self.after_pit = True
 
-    def stretch(self, length, walkers=(), top=None, pit=192, coins=6, marker=32):
+    def stretch(self, length, walkers=(), top=None, pit=192, coins=6, marker=32, pen_length=None):
         """One stretch of road: a run of `length` px with a row of coins, a
-        pen of `walkers` over its far part (clear of the jumps at either
-        end) and then a pit of `pit` px (none for 0). Returns the run's
-        start."""
+        pen of `walkers` from 560 px in (clear of the jump that lands on the
+        stretch) to 100 px before its end or for `pen_length` px, and then a
+        pit of `pit` px (none for 0). Returns the run's start. What stands
+        above the road between the pen and the end is clear of every jump."""
         x = self.run(length, top=top, coins=coins)
         if walkers:
-            assert length >= 900, f"{self.name}: a stretch of {length} px has no room for a pen"
-            self.pen(x + 560, x + length - 100, list(walkers), marker=marker)
+            end = x + length - 100 if pen_length is None else x + 560 + pen_length
+            assert end - (x + 560) >= 300, f"{self.name}: a stretch of {length} px has no room for a pen"
+            self.pen(x + 560, end, list(walkers), marker=marker)
         if pit:
             self.pit(pit)
         return x

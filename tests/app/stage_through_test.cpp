@@ -34,6 +34,9 @@ constexpr Through kStages[] = {
     {"SANDTOMBSOFKAHONE", 880, "tosandtombtwo", "LANDSOFVELDRA"},
     {"SANDTOMBSOFKAHTWO", 1020, "tosandtombthree", "LANDSOFVELDRA"},
     {"SANDTOMBSOFKAHTHREE", 1150, "tosandtombboss", "LANDSOFVELDRA"},
+    {"INDUSTRIALLIGHTONE", 940, "tofierytwo", "LANDSOFVELDRA"},
+    {"INDUSTRIALLIGHTTWO", 940, "tofierythree", "LANDSOFVELDRA"},
+    {"INDUSTRIALLIGHTTHREE", 1080, "tofieryboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
