@@ -1,4 +1,5 @@
 #include "app/subsystems.hpp"
+#include "frontend/cheat_room.hpp"
 #include "frontend/continue_standin.hpp"
 #include "frontend/file_select.hpp"
 #include "frontend/selection_cursor.hpp"
@@ -9,6 +10,7 @@ void install_frontend(Assets& assets) {
   install_continue_standin(assets);
   install_file_select(assets);
   install_selection_cursor(assets);
+  install_cheat_room(assets);
 }
 
 }  // namespace veldra
