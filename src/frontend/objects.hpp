@@ -24,4 +24,9 @@ inline constexpr int FILECHOOSEUNOSAV = 27101;
 // The map's chooser of saved games, open over the map.
 inline constexpr int SAVECHOOSER = 27102;
 
+// The all-levels switch: keeps every stage open while the cheat is on; the
+// switch-off locks them again.
+inline constexpr int CHEATALLLEV = 27400;
+inline constexpr int CHEATALLLEVOFF = 27401;
+
 }  // namespace veldra::obj
