@@ -1,4 +1,5 @@
 #include "app/subsystems.hpp"
+#include "frontend/all_levels_switch.hpp"
 #include "frontend/cheat_room.hpp"
 #include "frontend/continue_standin.hpp"
 #include "frontend/file_select.hpp"
@@ -7,6 +8,7 @@
 namespace veldra {
 
 void install_frontend(Assets& assets) {
+  install_all_levels_switch(assets);
   install_continue_standin(assets);
   install_file_select(assets);
   install_selection_cursor(assets);

@@ -24,6 +24,11 @@ inline constexpr int FILECHOOSEUNOSAV = 27101;
 // The map's chooser of saved games, open over the map.
 inline constexpr int SAVECHOOSER = 27102;
 
+// The all-levels switch: keeps every stage open while the cheat is on; the
+// switch-off locks them again.
+inline constexpr int CHEATALLLEV = 27400;
+inline constexpr int CHEATALLLEVOFF = 27401;
+
 // The cheat room: five symbol wheels, the stepped cursor, the OK and exit
 // boxes, the heading, the hint line, the thirteen result captions and the
 // caption remover.
