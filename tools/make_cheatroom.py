@@ -26,6 +26,8 @@ scene.put("SOLIDPLYBLK", ROW_X + len(ROW) * PITCH - 8, ROW_Y - 24, 40, 80)
 scene.put("SELBLOCKER", ROW_X - 4, ROW_Y - 4, FRAME, FRAME)
 scene.put("CHEATMENULOGO", 0, 0, 16, 16)
 scene.put("CHEATSHOW", 0, 0, 16, 16)
+# After the cursor, so an accepted all-levels code opens the stages that frame.
+scene.put("CHEATALLLEV", 0, 0, 16, 16)
 scene.write("CHEATROOM", "#100818", [
     {"name": "background_color", "type": "color", "value": "#ff100818"},
 ])

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "frontend/all_levels_sets.hpp"
 #include "frontend/cheat_room.hpp"
 #include "world/map_world.hpp"
 
@@ -189,13 +190,17 @@ TEST(CheatCursor, TheExitActsAtOnceWithNoLatch) {
   EXPECT_EQ(stepped.w().scene(), "INTRO");
 }
 
-// The globals a code's entry does not set keep the values they had.
+// The globals a code's entry does not set keep the values they had; the
+// room's all-levels switch opens its set in the frame the first code is taken.
 void expect_only_its_globals(const GameState& before, const GameState& after, int entry) {
   for (const GlobalField& f : global_fields()) {
     const auto& settings = kEntries[entry].settings;
     const auto own = std::find_if(settings.begin(), settings.end(), [&](const cheats::Setting& s) { return s.global == f.member; });
+    const bool opened = after.alllev == 1 && std::ranges::find(all_levels::kOnSet, f.member) != std::end(all_levels::kOnSet);
     if (own != settings.end()) {
       EXPECT_EQ(after.*f.member, own->value) << kEntries[entry].caption << " sets " << f.name;
+    } else if (opened) {
+      EXPECT_EQ(after.*f.member, 1) << kEntries[entry].caption << " opens " << f.name;
     } else if (f.name != "showcheat") {
       EXPECT_EQ(after.*f.member, before.*f.member) << kEntries[entry].caption << " leaves " << f.name;
     }
