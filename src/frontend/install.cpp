@@ -3,7 +3,9 @@
 #include "frontend/cheat_room.hpp"
 #include "frontend/continue_standin.hpp"
 #include "frontend/file_select.hpp"
+#include "frontend/music_settings.hpp"
 #include "frontend/selection_cursor.hpp"
+#include "frontend/sound_test.hpp"
 
 namespace veldra {
 
@@ -13,6 +15,8 @@ void install_frontend(Assets& assets) {
   install_file_select(assets);
   install_selection_cursor(assets);
   install_cheat_room(assets);
+  install_sound_test(assets);
+  install_music_settings(assets);
 }
 
 }  // namespace veldra
