@@ -1,9 +1,12 @@
 // End to end from the cheat room: the all-levels code turned in on the wheels
-// by a recorded input, accepted on OK, and the room left for the title; the
-// stages stay open and the map, entered next, shows every tile.
+// by a recorded input, accepted on OK, and the room left for the title; then
+// the sound test's RV list, a stage that plays its RV song, and the map with
+// every tile shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/input_script.hpp"
 #include "support/headless_run.hpp"
@@ -37,38 +40,70 @@ TEST(CheatRoomRun, TheAllLevelsCodeOpensEveryStageAndTheGods) {
   EXPECT_EQ(g["towarhammerone"], 0);
 }
 
-// The same input in a world of its own; from the title the map is entered
-// as a new game from the main menu enters it, with the first stage's flag.
-TEST(CheatRoomRun, TheMapEnteredNextHasEveryCoverTurnedIntoItsTile) {
-  std::string error;
-  std::optional<InputScript> script =
-      InputScript::load(std::string(VELDRA_FIXTURES) + "/inputs/" + kScript, error);
-  ASSERT_TRUE(script) << error;
-  World w(test::map_assets());
-  w.input.pad[0].connected = true;
-  w.start_scene("CHEATROOM");
-  while (w.scene() == "CHEATROOM" && w.frame < kScriptFrames) {
-    Input next;
-    script->apply(w.frame + 1, next);
+// One world through the rooms in turn: the cheat room's input, then the
+// sound test's own recorded run (choosing the RV list), each leaving for the
+// title; from the title the rooms are entered as its menu enters them. A
+// stage then plays its RV song, and the map, entered as a new game enters
+// it, shows every tile.
+struct Journey {
+  World w{test::map_assets()};
+  std::vector<std::string> heard;  // sounds asked to play, once or looped
+
+  Journey() { w.input.pad[0].connected = true; }
+  void step(const Input& held) {
+    Input next = held;
     next.derive_edges(w.input);
     w.input = next;
     w.step();
+    for (const SoundRequest& r : w.sound.this_frame())
+      if (r.op == SoundOp::Play || r.op == SoundOp::Loop) heard.push_back(r.name);
   }
-  ASSERT_EQ(w.scene(), "INTRO");
+  // Enters `scene` and plays `script` (its frame 1 the first in the scene) until the scene is left.
+  void play(const std::string& scene, const std::string& script_file, int frames) {
+    std::string error;
+    std::optional<InputScript> script = InputScript::load(std::string(VELDRA_FIXTURES) + "/inputs/" + script_file, error);
+    ASSERT_TRUE(script) << error;
+    w.goto_scene(scene);
+    step({});
+    ASSERT_EQ(w.scene(), scene);
+    const long long first = w.frame + 1;
+    while (w.scene() == scene && w.frame + 1 - first < frames) {
+      Input held;
+      script->apply(w.frame + 1 - first + 1, held);
+      step(held);
+    }
+  }
+  void enter(const std::string& scene, int frames) {
+    w.goto_scene(scene);
+    heard.clear();
+    for (int f = 0; f <= frames; ++f) step({});
+  }
+};
 
-  w.g.towarhammerone = 1;
-  w.goto_scene("LANDSOFVELDRA");
-  w.input = Input{};
-  w.step();
-  ASSERT_EQ(w.scene(), "LANDSOFVELDRA");
+TEST(CheatRoomRun, AfterTheCheatAndTheRvListAStagePlaysItsRvSongAndTheMapShowsEveryTile) {
+  Journey j;
+  j.play("CHEATROOM", kScript, kScriptFrames);
+  ASSERT_EQ(j.w.scene(), "INTRO");
+  j.play("SOUNDTEST", "soundtest_rv_list.txt", 80);
+  ASSERT_EQ(j.w.scene(), "INTRO");
+  EXPECT_EQ(j.w.g.listrvortessaro, 0);
+
+  j.w.g.towarhammerone = 1;  // what the title's new game sets
+  j.enter("WARHAMMERONE", 30);
+  ASSERT_EQ(j.w.scene(), "WARHAMMERONE");
+  EXPECT_NE(std::ranges::find(j.heard, "warhammerrv"), j.heard.end());
+  EXPECT_EQ(std::ranges::find(j.heard, "warhammer"), j.heard.end());
+
+  j.enter("LANDSOFVELDRA", 1);
+  ASSERT_EQ(j.w.scene(), "LANDSOFVELDRA");
   int tiles = 0;
   for (const map::CoverRow& c : map::kCoverRows) {
-    EXPECT_EQ(w.count(c.number), 0) << c.name;
-    tiles += w.count(c.tile);
+    EXPECT_EQ(j.w.count(c.number), 0) << c.name;
+    tiles += j.w.count(c.tile);
   }
   EXPECT_EQ(tiles, static_cast<int>(std::size(map::kCoverRows)));
   EXPECT_EQ(tiles, 70);
-  EXPECT_EQ(w.count(obj::LEVELOPENCNTRL), 1) << "the level-opening box stays while the cheat is on";
+  EXPECT_EQ(j.w.count(obj::LEVELOPENCNTRL), 1) << "the level-opening box stays while the cheat is on";
 }
 
 }  // namespace
