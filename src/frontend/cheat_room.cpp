@@ -59,8 +59,10 @@ void turn(Ctx& c, int by) {
 // A turns forward and, while held, keeps B from turning back.
 void wheel_end_step(Ctx& c) {
   const Input& in = c.w.input;
-  if (a_held(in)) turn(c, +1);
-  else if (b_held(in)) turn(c, -1);
+  if (a_held(in))
+    turn(c, +1);
+  else if (b_held(in))
+    turn(c, -1);
 }
 
 void wheel_alarm(Ctx& c) { c.self.set_var(turnok_key(), 1); }
@@ -121,7 +123,8 @@ void hint_draw(Ctx& c) {
   d.state.color = kHintBar;
   d.rect(0, 400, 640, 420);
   const int hint = static_cast<int>(c.g.showcheat);
-  if (hint >= 0 && hint < cheats::kHintCount) centred_text(c.w, kCaptionFont, c.self.x + 320, c.self.y + 400, cheats::kHints[hint]);
+  if (hint >= 0 && hint < cheats::kHintCount)
+    centred_text(c.w, kCaptionFont, c.self.x + 320, c.self.y + 400, cheats::kHints[hint]);
 }
 
 void caption_draw(Ctx& c) {
@@ -130,25 +133,24 @@ void caption_draw(Ctx& c) {
 
 // Leaves at most the caption about to be made; goes with its work done.
 void eraser_create(Ctx& c) {
-  for (int i = 0; i < cheats::kEntryCount; ++i) c.w.for_each(cheat_caption(i), [&](Instance& shown) { c.w.destroy(shown); });
+  for (int i = 0; i < cheats::kEntryCount; ++i)
+    c.w.for_each(cheat_caption(i), [&](Instance& shown) { c.w.destroy(shown); });
   c.w.destroy(c.self);
 }
-
-constexpr const char* kWheelNames[cheats::kWheels] = {"CHEATBLOCKONE", "CHEATBLOCKTWO", "CHEATBLOCKTHREE",
-                                                      "CHEATBLOCKFOUR", "CHEATBLOCKFIVE"};
 
 }  // namespace
 
 cheats::Code wheels_shown(World& w) {
   cheats::Code shown{};
   for (int i = 0; i < cheats::kWheels; ++i)
-    if (const Instance* wheel = w.first(kWheelObjects[i])) shown[static_cast<size_t>(i)] = static_cast<int>(wheel->image_index);
+    if (const Instance* wheel = w.first(kWheelRows[i].number))
+      shown[static_cast<size_t>(i)] = static_cast<int>(wheel->image_index);
   return shown;
 }
 
 void install_cheat_room(Assets& assets) {
-  for (int i = 0; i < cheats::kWheels; ++i)
-    assets.types.define(kWheelObjects[i], kWheelNames[i])
+  for (const WheelRow& r : kWheelRows)
+    assets.types.define(r.number, r.name)
         .sprite("ALLBLOCK")
         .on(Ev::Create, wheel_create)
         .on(Ev::EndStep, wheel_end_step)

@@ -18,9 +18,16 @@ inline constexpr int kCheatCheckFrames = 40;
 inline constexpr double kCursorStep = 60;
 inline constexpr double kCaptionX = 320, kCaptionY = 440;
 
-// The wheels' object numbers, wheel one first.
-inline constexpr int kWheelObjects[cheats::kWheels] = {obj::CHEATBLOCKONE, obj::CHEATBLOCKTWO, obj::CHEATBLOCKTHREE,
-                                                      obj::CHEATBLOCKFOUR, obj::CHEATBLOCKFIVE};
+// The five wheels, wheel one first: one type each, all with the same handlers.
+struct WheelRow {
+  int number;
+  const char* name;
+};
+inline constexpr WheelRow kWheelRows[cheats::kWheels] = {
+    {obj::CHEATBLOCKONE, "CHEATBLOCKONE"},     {obj::CHEATBLOCKTWO, "CHEATBLOCKTWO"},
+    {obj::CHEATBLOCKTHREE, "CHEATBLOCKTHREE"}, {obj::CHEATBLOCKFOUR, "CHEATBLOCKFOUR"},
+    {obj::CHEATBLOCKFIVE, "CHEATBLOCKFIVE"},
+};
 
 // The caption object of an entry of the cheat table.
 constexpr int cheat_caption(int entry) { return obj::FIRSTCHEATCAPTION + entry; }

@@ -51,10 +51,10 @@ inline constexpr Setting kGhastly[] = {{&GameState::alaghastly, 1}};
 inline constexpr Setting kMerk[] = {{&GameState::alamerk, 1}};
 inline constexpr Setting kNoHealth[] = {{&GameState::healthviewer, 0}};
 inline constexpr Setting kRavenfellMode[] = {
-    {&GameState::healthviewer, 0}, {&GameState::alamerk, 1},        {&GameState::alaurek, 1},
-    {&GameState::alaurekalt, 1},   {&GameState::alaareos, 1},       {&GameState::alaelote, 1},
-    {&GameState::alaemeraldking, 1}, {&GameState::alasentry, 1},    {&GameState::alaravenfell, 1},
-    {&GameState::alaghastly, 1},   {&GameState::igotgods, 1},
+    {&GameState::healthviewer, 0},   {&GameState::alamerk, 1},   {&GameState::alaurek, 1},
+    {&GameState::alaurekalt, 1},     {&GameState::alaareos, 1},  {&GameState::alaelote, 1},
+    {&GameState::alaemeraldking, 1}, {&GameState::alasentry, 1}, {&GameState::alaravenfell, 1},
+    {&GameState::alaghastly, 1},     {&GameState::igotgods, 1},
 };
 
 // No code is five MERCILESS: the wheels open on it, so OK alone accepts nothing.
@@ -93,8 +93,8 @@ inline constexpr const char* kHints[] = {
 inline constexpr int kHintCount = static_cast<int>(std::size(kHints));
 
 // The symbol names as the hint lines spell them, by frame.
-inline constexpr const char* kSymbolNames[kSymbols] = {"MERCILESS", "UREK",  "PHOENIX", "DEATH",
-                                                       "DRACONAN",  "ICE SCYTHE", "MOON", "MR.YEEHAW"};
+inline constexpr const char* kSymbolNames[kSymbols] = {"MERCILESS", "UREK",       "PHOENIX", "DEATH",
+                                                       "DRACONAN",  "ICE SCYTHE", "MOON",    "MR.YEEHAW"};
 
 // The first entry of `entries` whose code the wheels show, or -1.
 constexpr int first_match(std::span<const Entry> entries, const Code& wheels) {

@@ -61,7 +61,8 @@ struct Journey {
   // Enters `scene` and plays `script` (its frame 1 the first in the scene) until the scene is left.
   void play(const std::string& scene, const std::string& script_file, int frames) {
     std::string error;
-    std::optional<InputScript> script = InputScript::load(std::string(VELDRA_FIXTURES) + "/inputs/" + script_file, error);
+    std::optional<InputScript> script =
+        InputScript::load(std::string(VELDRA_FIXTURES) + "/inputs/" + script_file, error);
     ASSERT_TRUE(script) << error;
     w.goto_scene(scene);
     step({});

@@ -1,6 +1,8 @@
 // The cheat room on its shipped scene: the wheels and their turn latch, the
 // stepped cursor and its latch, the exit, the thirteen codes with their
 // globals and captions, the check latch, the hint line and a second visit.
+#include "frontend/cheat_room.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "frontend/all_levels_sets.hpp"
-#include "frontend/cheat_room.hpp"
 #include "world/map_world.hpp"
 
 namespace veldra {
@@ -48,7 +49,7 @@ struct CheatRun {
   }
   long played(const std::string& name) const { return std::count(heard.begin(), heard.end(), name); }
   Instance& cursor() { return *world->first(obj::SELBLOCKER); }
-  Instance& wheel(int i) { return *world->first(kWheelObjects[i]); }
+  Instance& wheel(int i) { return *world->first(kWheelRows[i].number); }
   // The cursor framing an item of the row, as it stands after its steps.
   void cursor_on(int type) {
     const Instance* item = world->first(type);
@@ -94,7 +95,8 @@ TEST(CheatWheels, TurnByTheirOwnLatchForwardOnAAndBackOnB) {
     r.step(k.hold, k.frames);
     EXPECT_EQ(r.wheel(2).image_index, k.frame) << k.what;
     EXPECT_EQ(r.played("CPUSELECTHIGH"), k.turns) << k.what;
-    for (int other : {0, 1, 3, 4}) EXPECT_EQ(r.wheel(other).image_index, 0) << k.what << ": only the wheel under the cursor";
+    for (int other : {0, 1, 3, 4})
+      EXPECT_EQ(r.wheel(other).image_index, 0) << k.what << ": only the wheel under the cursor";
   }
 }
 
@@ -195,8 +197,10 @@ TEST(CheatCursor, TheExitActsAtOnceWithNoLatch) {
 void expect_only_its_globals(const GameState& before, const GameState& after, int entry) {
   for (const GlobalField& f : global_fields()) {
     const auto& settings = kEntries[entry].settings;
-    const auto own = std::find_if(settings.begin(), settings.end(), [&](const cheats::Setting& s) { return s.global == f.member; });
-    const bool opened = after.alllev == 1 && std::ranges::find(all_levels::kOnSet, f.member) != std::end(all_levels::kOnSet);
+    const auto own =
+        std::find_if(settings.begin(), settings.end(), [&](const cheats::Setting& s) { return s.global == f.member; });
+    const bool opened =
+        after.alllev == 1 && std::ranges::find(all_levels::kOnSet, f.member) != std::end(all_levels::kOnSet);
     if (own != settings.end()) {
       EXPECT_EQ(after.*f.member, own->value) << kEntries[entry].caption << " sets " << f.name;
     } else if (opened) {
@@ -337,8 +341,9 @@ TEST(CheatRoom, DrawsTheHeadingTheHintOnItsBarAndTheCaption) {
   const int hint = static_cast<int>(r.w().g.showcheat);
   const std::vector<Drawn> drawn = texts(r.w());
   constexpr int kWhite = 16777215;
-  for (const Drawn& d : {Drawn{"ENTER YOUR CHEAT", 320, 60, 2, kWhite}, Drawn{cheats::kHints[hint], 320, 400, 3, kWhite},
-                         Drawn{"MERK OF THE FUTURE UNLOCKED", 320, 440, 3, kWhite}})
+  for (const Drawn& d :
+       {Drawn{"ENTER YOUR CHEAT", 320, 60, 2, kWhite}, Drawn{cheats::kHints[hint], 320, 400, 3, kWhite},
+        Drawn{"MERK OF THE FUTURE UNLOCKED", 320, 440, 3, kWhite}})
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), d), drawn.end()) << d.text;
   const auto bar = std::find_if(r.w().draw.cmds.begin(), r.w().draw.cmds.end(),
                                 [](const DrawCmd& c) { return c.kind == DrawKind::Rect; });
@@ -355,7 +360,8 @@ std::vector<int> named_symbols(const std::string& hint) {
   for (std::string name; std::getline(list, name, ',');) {
     name.erase(0, name.find_first_not_of(' '));
     const auto* at = std::find(std::begin(cheats::kSymbolNames), std::end(cheats::kSymbolNames), name);
-    named.push_back(at == std::end(cheats::kSymbolNames) ? -1 : static_cast<int>(at - std::begin(cheats::kSymbolNames)));
+    named.push_back(at == std::end(cheats::kSymbolNames) ? -1
+                                                         : static_cast<int>(at - std::begin(cheats::kSymbolNames)));
   }
   return named;
 }
