@@ -19,7 +19,7 @@ using test::run_headless_with;
 struct Through {
   const char* scene;
   int frames;        // the step the walk is through the exit
-  const char* flag;  // the unlock flag the exit sets
+  const char* flag;  // the unlock flag the exit sets, if any
   const char* next;  // the scene the exit leads to
 };
 
@@ -37,6 +37,9 @@ constexpr Through kStages[] = {
     {"INDUSTRIALLIGHTONE", 940, "tofierytwo", "LANDSOFVELDRA"},
     {"INDUSTRIALLIGHTTWO", 940, "tofierythree", "LANDSOFVELDRA"},
     {"INDUSTRIALLIGHTTHREE", 1080, "tofieryboss", "LANDSOFVELDRA"},
+    {"DARKWATERONE", 670, "tosandsone", "LANDSOFVELDRA"},
+    {"DARKWATERTWO", 670, "todarkwatersboss", "LANDSOFVELDRA"},
+    {"DARKWATERTHREE", 870, nullptr, "LANDSOFVELDRA"},  // the bonus way opens nothing
 };
 
 std::string lower(std::string s) {
@@ -50,7 +53,7 @@ TEST(StageThrough, EachRecordedWalkReachesItsExit) {
     nlohmann::json state = run_headless({t.scene, lower(t.scene) + "_through.txt", t.frames});
     ASSERT_TRUE(state.is_object()) << "no state dump";
     EXPECT_EQ(state["scene"], t.next);
-    EXPECT_EQ(state["globals"][t.flag], 1);
+    if (t.flag) EXPECT_EQ(state["globals"][t.flag], 1);
     EXPECT_GE(state["globals"]["ponelives"].get<int>(), 5) << "the walk costs no life";
   }
 }
