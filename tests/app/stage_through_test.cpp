@@ -40,6 +40,8 @@ constexpr Through kStages[] = {
     {"DARKWATERONE", 670, "tosandsone", "LANDSOFVELDRA"},
     {"DARKWATERTWO", 670, "todarkwatersboss", "LANDSOFVELDRA"},
     {"DARKWATERTHREE", 870, nullptr, "LANDSOFVELDRA"},  // the bonus way opens nothing
+    {"RIVEROFDEATHTWO", 1410, "toriverthree", "LANDSOFVELDRA"},
+    {"RIVEROFDEATHTHREE", 1410, "toriverthreea", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
@@ -47,16 +49,19 @@ std::string lower(std::string s) {
   return s;
 }
 
-TEST(StageThrough, EachRecordedWalkReachesItsExit) {
-  for (const Through& t : kStages) {
-    SCOPED_TRACE(t.scene);
-    nlohmann::json state = run_headless({t.scene, lower(t.scene) + "_through.txt", t.frames});
-    ASSERT_TRUE(state.is_object()) << "no state dump";
-    EXPECT_EQ(state["scene"], t.next);
-    if (t.flag) EXPECT_EQ(state["globals"][t.flag], 1);
-    EXPECT_GE(state["globals"]["ponelives"].get<int>(), 5) << "the walk costs no life";
-  }
+class StageThrough : public ::testing::TestWithParam<Through> {};
+
+TEST_P(StageThrough, TheRecordedWalkReachesTheExit) {
+  const Through& t = GetParam();
+  nlohmann::json state = run_headless({t.scene, lower(t.scene) + "_through.txt", t.frames});
+  ASSERT_TRUE(state.is_object()) << "no state dump";
+  EXPECT_EQ(state["scene"], t.next);
+  if (t.flag) EXPECT_EQ(state["globals"][t.flag], 1);
+  EXPECT_GE(state["globals"]["ponelives"].get<int>(), 5) << "the walk costs no life";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, StageThrough, ::testing::ValuesIn(kStages),
+                         [](const ::testing::TestParamInfo<Through>& info) { return std::string(info.param.scene); });
 
 const nlohmann::json* warrior_of(const nlohmann::json& state) {
   for (const auto& i : state["instances"])
@@ -67,7 +72,7 @@ const nlohmann::json* warrior_of(const nlohmann::json& state) {
 // A stage started again with `checkpoint` 1, as after a death past the flag:
 // the warrior stands at the row's point and is still alive and there 60
 // steps on. Rows whose stage has no scene yet are left for their stage.
-TEST(StageThrough, EveryCheckpointStartStandsSafelyOnItsPoint) {
+TEST(StageCheckpoints, EveryCheckpointStartStandsSafelyOnItsPoint) {
   const std::filesystem::path scenes = std::filesystem::path(VELDRA_SOURCE_ASSETS) / "scenes";
   int checked = 0;
   for (const CheckpointRow& row : checkpoint_rows()) {
