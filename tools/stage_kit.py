@@ -54,6 +54,7 @@ LANDS = {
     "sandtomb": ("TOMBBACK", "DESERTMUS", "#ffc8a878"),
     "industrial": ("LIGHTSBACK", "INDUSTRIMUS", "#ffa0b0c8"),
     "river": ("BLOODBACK", "RIVERMUS", "#ff9a6a6a"),
+    "underground": ("UNDERGROUNDBACK", "UNDERGRMUS", "#ff8a8060"),
 }
 
 

@@ -42,6 +42,9 @@ constexpr Through kStages[] = {
     {"DARKWATERTHREE", 870, nullptr, "LANDSOFVELDRA"},  // the bonus way opens nothing
     {"RIVEROFDEATHTWO", 1410, "toriverthree", "LANDSOFVELDRA"},
     {"RIVEROFDEATHTHREE", 1410, "toriverthreea", "LANDSOFVELDRA"},
+    {"ROTTENUNDERGROUNDONE", 1030, "togroundtwo", "LANDSOFVELDRA"},
+    {"ROTTENUNDERGROUNDTWO", 1140, "togroundthree", "LANDSOFVELDRA"},
+    {"ROTTENUNDERGROUNDTHREE", 1030, "togroundboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
