@@ -1,5 +1,7 @@
 #include "world/unlock_items.hpp"
 
+#include <string>
+
 #include "player/objects.hpp"
 #include "stage/floor_objects.hpp"
 #include "world/objects.hpp"
@@ -119,6 +121,20 @@ constexpr Message kMessages[] = {
     {obj::SACREDGODSWORDSS, "SACREDGODSWORDSS", "You Have Unlocked The Sacred Gods"},
 };
 
+// The title font draws about 28 letters across the view: a longer message
+// breaks at the space nearest its middle into two lines, both centred.
+constexpr size_t kLineLetters = 28;
+
+std::string fitted(std::string text) {
+  if (text.size() <= kLineLetters) return text;
+  const size_t middle = text.size() / 2;
+  const size_t before = text.rfind(' ', middle), after = text.find(' ', middle);
+  size_t at = before;
+  if (at == std::string::npos || (after != std::string::npos && after - middle < middle - before)) at = after;
+  if (at != std::string::npos) text[at] = '\n';
+  return text;
+}
+
 void message_draw(Ctx& c) {
   const char* text = "";
   for (const Message& m : kMessages)
@@ -130,7 +146,7 @@ void message_draw(Ctx& c) {
   d.state.alpha = 1;
   d.state.halign = HAlign::Centre;
   d.state.valign = VAlign::Middle;
-  d.text(v.x + kMessageX, v.y + kMessageY, text);
+  d.text(v.x + kMessageX, v.y + kMessageY, fitted(text));
   d.state.halign = HAlign::Left;
   d.state.valign = VAlign::Top;
 }

@@ -2,10 +2,12 @@
 // staff and sabre, the moon), the Emerald King's stomp and the six messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "../player/play_fixture.hpp"
+#include "support/headless_run.hpp"
 #include "world/objects.hpp"
 
 namespace veldra {
@@ -218,7 +220,8 @@ struct MessageCase {
   const char* text;
 };
 
-// Each message stands at the middle of the view, wherever the view is.
+// Each message stands at the middle of the view, wherever the view is; too
+// long for one line of the title font, it breaks into two.
 TEST(UnlockItems, EachMessageDrawsItsLineAtTheMiddleOfTheView) {
   const MessageCase cases[] = {
       {"CRONINSHROUDWORD", "You Have Obtained Cronin The Ancient Warrior"},
@@ -235,8 +238,16 @@ TEST(UnlockItems, EachMessageDrawsItsLineAtTheMiddleOfTheView) {
     w.step();
     int shown = 0;
     for (const DrawCmd& cmd : w.draw.cmds) {
-      if (w.draw.text_of(cmd) != k.text) continue;
+      std::string text = w.draw.text_of(cmd);
+      const size_t lines = 1 + std::ranges::count(text, '\n');
+      std::ranges::replace(text, '\n', ' ');
+      if (text != k.text) continue;
       ++shown;
+      EXPECT_EQ(lines, text.size() > 28 ? 2u : 1u) << k.type;
+      for (size_t at = 0, end = 0; end != std::string::npos; at = end + 1) {
+        end = w.draw.text_of(cmd).find('\n', at);
+        EXPECT_LE((end == std::string::npos ? text.size() : end) - at, 28u) << k.type;
+      }
       EXPECT_EQ(cmd.x, 1020) << k.type;
       EXPECT_EQ(cmd.y, 390) << k.type;
       EXPECT_EQ(cmd.font, 6) << k.type;
@@ -244,6 +255,23 @@ TEST(UnlockItems, EachMessageDrawsItsLineAtTheMiddleOfTheView) {
       EXPECT_EQ(cmd.halign, HAlign::Centre) << k.type;
     }
     EXPECT_EQ(shown, 1) << k.type;
+  }
+}
+
+// The real game on the fixture: A, X and B held on the staff spot from step
+// 10 on drop one staff, which bounces at the view's edge, and no more; the
+// shroud keeps to its markers.
+TEST(UnlockItemsRun, HoldingTheStaffSequenceDropsOneStaffAtATime) {
+  for (int frames : {60, 300}) {
+    const nlohmann::json state = test::run_fixture_scene("unlock_items", "staff_spot_hold.txt", frames);
+    ASSERT_TRUE(state.is_object()) << "no state dump";
+    EXPECT_EQ(state["globals"]["igotdstaff"], 2) << frames;
+    EXPECT_EQ(test::count_of(state, "STAFFOUREK"), 1) << frames;
+    for (const auto& i : state["instances"]) {
+      if (i["type"] != "CRONINSHROUD") continue;
+      EXPECT_GT(i["x"].get<double>(), 290) << frames;
+      EXPECT_LT(i["x"].get<double>(), 574) << frames;
+    }
   }
 }
 
