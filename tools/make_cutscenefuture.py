@@ -27,7 +27,8 @@ put("SPEAKERSENTRY", 520, 220, 120, 140)
 boss_ground(scene, GROUND, "BOSSFLOOR", SABRE_FLOOR, "#ff60c0ff")
 put("MAINFLOOR", SABRE_FLOOR[0], GROUND, SABRE_FLOOR[1] - SABRE_FLOOR[0], 8)
 scene.objects[-1]["properties"] = [{"name": "blend", "type": "color", "value": "#ff60c0ff"}]
-put("PLAYERDUMMY", 200 - 20, GROUND - 64, 40, 64)
+# The warrior starts where the view shows the sabre clear of the portrait.
+put("PLAYERDUMMY", 500 - 20, GROUND - 64, 40, 64)
 
 props = view_props("PLAYERDUMMY") + [
     {"name": "bg0_image", "type": "string", "value": "futurecity"},

@@ -168,7 +168,7 @@ gods = [panel("godsheaven", [rect(0, 0, W, H, "#fff4d0", to="#a0c8ff"),
                              circle(120, 120, 60, "#ffffff"), circle(180, 110, 50, "#ffffff"), circle(520, 80, 44, "#ffffff"),
                              circle(470, 96, 36, "#ffffff"),
                              rect(60, 150, 24, 250, "#f4ecd8", repeat=[6, 110, 1, 0]),
-                             rect(40, 130, 580, 24, "#e8dcc0"), rect(0, 400, W, 80, "#e8dcc0"),
+                             rect(0, 130, W, 24, "#e8dcc0"), rect(0, 400, W, 80, "#e8dcc0"),
                              rect(0, 400, W, 4, "#c8b48a")])]
 
 # The scroll's sky tiles upward without a seam: one shade, stars all over.

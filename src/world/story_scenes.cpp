@@ -69,6 +69,8 @@ void gods_walker_stops(Ctx& c) {
   if (c.self.var(stopped_key()) != 0) return;
   c.self.set_var(stopped_key(), 1);
   c.self.set_speed(0);
+  c.self.image_index = 0;  // it stands still before the god
+  c.self.image_speed = 0;
   c.self.alarm[0] = kGodsPause;
 }
 void gods_walker_paused(Ctx& c) { c.w.create(obj::WORDSCUTGODS, kGodsWordsX, kGodsWordsY); }

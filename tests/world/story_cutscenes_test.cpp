@@ -174,6 +174,18 @@ TEST(StoryShaman, TheBannerComesAt440) {
   EXPECT_EQ(t.count("WARHAMMERWORDS"), 1);
 }
 
+TEST(StoryBanners, EveryBannerHasTheFrameItHolds) {
+  const std::pair<const char*, int> banners[] = {{"wordsohammer", story::kWordsHammerLastFrame},
+                                                 {"wordsofuture", story::kWordsFutureLastFrame},
+                                                 {"wordsgods", story::kWordsGodsLastFrame}};
+  SpriteTable& sprites = test::story_assets().sprites;
+  for (const auto& [name, last] : banners) {
+    const SpriteId s = sprites.find(name);
+    ASSERT_TRUE(sprites.valid(s)) << name;
+    EXPECT_EQ(sprites[s].frames, last + 1) << name;
+  }
+}
+
 TEST(StoryTriggers, ThePlayerBodysTouchGoesOn) {
   const std::pair<const char*, const char*> cases[] = {{"TORIVERLOGUETWO", "RIVERCUTSCENEB"},
                                                        {"GOTOCUTSHAMANSCENE", "WARHAMMERCUTSCENE"}};
@@ -261,6 +273,9 @@ TEST(StoryFutureCity, TheBannerDropsTheSabreThatTakesTheWarriorOn) {
   ASSERT_NE(sabre, nullptr);
   EXPECT_EQ(sabre->xstart, kSabreDropX);
   EXPECT_EQ(sabre->ystart, kSabreDropY);
+  t.run(60);
+  EXPECT_EQ(sabre->vspeed(), 0) << "it lies on the floor under its drop";
+  EXPECT_NEAR(sabre->x, kSabreDropX, 1e-9);
   int frames = 0;
   while (t.w.g.alasentry == 0 && frames < 300) {
     t.step([](Input& i) { i.pad[0].right = true; });
