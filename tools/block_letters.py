@@ -39,6 +39,11 @@ GLYPHS = {
 }
 
 
+PIXEL = 2            # the usual letter pixel: twice size
+ADVANCE = 6 * PIXEL  # a letter and its gap at that size
+ROW = 9 * PIXEL      # a line of letters and its gap at that size
+
+
 def advance(pixel):
     """A letter and its gap, at `pixel` px a letter pixel."""
     return 6 * pixel
@@ -49,7 +54,7 @@ def width_of(text, pixel):
     return len(text) * advance(pixel) - pixel
 
 
-def letters(text, left, top, pixel, color="ink"):
+def letters(text, left, top, pixel=PIXEL, color="ink"):
     """The text's lit pixels as rectangles, one per horizontal run."""
     shapes = []
     for i, ch in enumerate(text):

@@ -9,13 +9,9 @@ Each lit pixel of a letter run is one rectangle, drawn at twice size."""
 import json
 import os
 
-from block_letters import letters
+from block_letters import ADVANCE, PIXEL, ROW, letters
 
 ART = os.path.join(os.path.dirname(__file__), "..", "assets", "art")
-
-PIXEL = 2          # each letter pixel, drawn at twice size
-ADVANCE = 6 * PIXEL  # a letter and its gap
-ROW = 9 * PIXEL      # a line of letters and its gap
 
 DRACONAN = {"plate": "#2a0608e8", "rim": "#d8a030", "ink": "#ffd860", "shade": "#5a1010"}
 WARRIOR = {"plate": "#0a1438e8", "rim": "#a0c8ff", "ink": "#ffffff", "shade": "#203060"}

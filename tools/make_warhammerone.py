@@ -9,8 +9,8 @@ creep hovers over the pit. Past a rampart at the end of the old road lies
 the shooters' reach: a wanderer, a fiery guard on its ledge, the trail
 layer, a coconut-throwing chimp and a dead one. The stage has no checkpoint point, so it has no checkpoint flag: the
 flag sets the game-wide checkpoint, and the next stage would then start at
-its own checkpoint. Against the far wall stands the exit that opens the
-second stage.
+its own checkpoint. Against the far wall stands the way on to the
+shaman's scene, which opens the second stage.
 
 A straw target stands on the ground by the start, for the first throw.
 """
@@ -240,11 +240,12 @@ put("STRAWTARGET", 320 - 16, GROUND - 48, 32, 48)
 
 # --- the stage's card and its exit ---
 # The stage's name over the start for 150 steps. Against the far wall, the
-# exit that opens the second stage and goes back to the world map.
+# way on to the shaman's scene, which opens the second stage and goes back
+# to the world map.
 from cards_and_exits import title_card, stage_exit
 
 title_card(scene, "LOGOWARHAMMERONE")
-stage_exit(scene, "TOWARHAMMERTWO", WIDTH - 32, GROUND)
+stage_exit(scene, "GOTOCUTSHAMANSCENE", WIDTH - 32, GROUND)
 # --- end of the card and the exit ---
 
 props = [

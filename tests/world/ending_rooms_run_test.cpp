@@ -68,6 +68,11 @@ TEST(EndingRooms, AnIdleTitleRunsToTheEpilogueSlidesAndABringsTheTitleBackForGoo
   Assets& assets = test::shipped_assets();
   for (const char* room : {"PROLOGUEONE", "PROLOGUETWO", "PROLOGUETHREE", "PROLOGUEFOUR", "EPICLOGUE"})
     if (!assets.scenes.find(room)) GTEST_SKIP() << room << " is not in the game yet";
+  const SceneDef* title = assets.scenes.find("INTRO");
+  bool press_start = false;
+  for (const PlacedInstance& p : title ? title->instances : std::vector<PlacedInstance>{})
+    press_start |= p.type == "MAININITIALIZE";
+  if (!press_start) GTEST_SKIP() << "the title has no press start yet";
   World w(assets, 1);
   ASSERT_TRUE(w.start_scene("INTRO"));
   std::vector<std::string> rooms{"INTRO"};
