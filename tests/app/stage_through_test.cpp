@@ -40,6 +40,7 @@ constexpr Through kStages[] = {
     {"DARKWATERONE", 670, "tosandsone", "LANDSOFVELDRA"},
     {"DARKWATERTWO", 670, "todarkwatersboss", "LANDSOFVELDRA"},
     {"DARKWATERTHREE", 870, nullptr, "LANDSOFVELDRA"},  // the bonus way opens nothing
+    {"RIVEROFDEATHONE", 812, nullptr, "RIVERCUTSCENEB"},  // the landing's scene, on to the second stage
     {"RIVEROFDEATHTWO", 1410, "toriverthree", "LANDSOFVELDRA"},
     {"RIVEROFDEATHTHREE", 1410, "toriverthreea", "LANDSOFVELDRA"},
     {"ROTTENUNDERGROUNDONE", 1030, "togroundtwo", "LANDSOFVELDRA"},
