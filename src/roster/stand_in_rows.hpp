@@ -16,12 +16,17 @@
 
 namespace veldra {
 
+// A stand-in's nine sprites, one for each of the first warrior's.
+struct StandInSprites {
+  std::string_view stand_r, stand_l, walk_r, walk_l, jump_r, jump_l, climb, throw_r, throw_l;
+};
+
 // What a stand-in keeps of its own warrior: the rest is the first warrior's.
 struct StandInRow {
   int number;
   std::string_view name;
   std::string_view slash_r_name, slash_l_name;
-  WarriorSprites sprites;  // palette copies of the first warrior's art
+  StandInSprites sprites;  // palette copies of the first warrior's art
   std::string_view slash_r_sprite, slash_l_sprite;
   int thrown_r, thrown_l;
   double throw_dir_r, throw_dir_l;
@@ -44,7 +49,7 @@ inline constexpr std::array<StandInRow, 44> kStandInRows = {{
      {"bloodgorealtR", "bloodgorealtL", "bloodgorealtwalkR", "bloodgorealtwalkL", "bloodgorealtflipR", "bloodgorealtflipL", "bloodgorealtclimb", "bloodgorealtshootR", "bloodgorealtshootL"}, "bloodgorealtslashR", "bloodgorealtslashL", obj::WEAPONspitR, obj::WEAPONspitL, 0, 180, 30, -30},
     {obj::JOSHUA, "JOSHUA", "JOSHUASLASHR", "JOSHUASLASHL",
      {"joshuaR", "joshuaL", "joshuawalkR", "joshuawalkL", "joshuaflipR", "joshuaflipL", "joshuaclimb", "joshuashootR", "joshuashootL"}, "joshuaslashR", "joshuaslashL", obj::WEAPONgrenaderR, obj::WEAPONgrenaderL, 0, 180, 30, -20},
-    {obj::JOSHUAALT, "JOSHUAALT", "JOSHUAALTSLASHR", "JOSHUAALTSLASHL",
+    {obj::JOSHUAALT, "JOSHUAALT", "JOSHUASLASHALTR", "JOSHUASLASHALTL",
      {"joshuaaltR", "joshuaaltL", "joshuaaltwalkR", "joshuaaltwalkL", "joshuaaltflipR", "joshuaaltflipL", "joshuaaltclimb", "joshuaaltshootR", "joshuaaltshootL"}, "joshuaaltslashR", "joshuaaltslashL", obj::WEAPONgrenaderR, obj::WEAPONgrenaderL, 0, 180, 30, -20},
     {obj::MEGALUS, "MEGALUS", "MEGALUSSLASHR", "MEGALUSSLASHL",
      {"megalusR", "megalusL", "megaluswalkR", "megaluswalkL", "megalusflipR", "megalusflipL", "megalusclimb", "megalusshootR", "megalusshootL"}, "megalusslashR", "megalusslashL", obj::WEAPONphoenixballR, obj::WEAPONphoenixballL, 0, 180, 30, -20},
@@ -56,7 +61,7 @@ inline constexpr std::array<StandInRow, 44> kStandInRows = {{
      {"dynamoaltR", "dynamoaltL", "dynamoaltwalkR", "dynamoaltwalkL", "dynamoaltflipR", "dynamoaltflipL", "dynamoaltclimb", "dynamoaltshootR", "dynamoaltshootL"}, "dynamoaltslashR", "dynamoaltslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -26},
     {obj::KEEPER, "KEEPER", "KEEPERSLASHR", "KEEPERSLASHL",
      {"keeperR", "keeperL", "keeperwalkR", "keeperwalkL", "keeperflipR", "keeperflipL", "keeperclimb", "keepershootR", "keepershootL"}, "keeperslashR", "keeperslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -20},
-    {obj::KEEPERALT, "KEEPERALT", "KEEPERALTSLASHR", "KEEPERALTSLASHL",
+    {obj::KEEPERALT, "KEEPERALT", "KEEPERSLASHALTR", "KEEPERSLASHALTL",
      {"keeperaltR", "keeperaltL", "keeperaltwalkR", "keeperaltwalkL", "keeperaltflipR", "keeperaltflipL", "keeperaltclimb", "keeperaltshootR", "keeperaltshootL"}, "keeperaltslashR", "keeperaltslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -20},
     {obj::RAVENFELL, "RAVENFELL", "RAVENFELLSLASHR", "RAVENFELLSLASHL",
      {"ravenfellR", "ravenfellL", "ravenfellwalkR", "ravenfellwalkL", "ravenfellflipR", "ravenfellflipL", "ravenfellclimb", "ravenfellshootR", "ravenfellshootL"}, "ravenfellslashR", "ravenfellslashL", obj::WEAPONfireR, obj::WEAPONfireL, 0, 180, 30, -26},
@@ -125,7 +130,9 @@ constexpr WarriorRow stand_in_warrior(const StandInRow& s) {
   WarriorRow row = kMercilessRow;
   row.number = s.number;
   row.name = s.name;
-  row.sprites = s.sprites;
+  const StandInSprites& p = s.sprites;
+  row.sprites = sprites_of_nine(p.climb, p.stand_l, p.stand_r, p.walk_l, p.walk_r, p.jump_l, p.jump_r, p.throw_l,
+                                p.throw_r);
   row.thrown_r = s.thrown_r;
   row.thrown_l = s.thrown_l;
   row.throw_dir_r = s.throw_dir_r;

@@ -23,7 +23,7 @@ struct RosterWorld : test::PlayWorld {
   RosterWorld() {
     slash_sprites(kSlashFrames);
     for (const StandInRow& r : kStandInRows) {
-      const WarriorSprites& p = r.sprites;
+      const StandInSprites& p = r.sprites;
       for (std::string_view n : {p.stand_r, p.stand_l, p.walk_r, p.walk_l, p.jump_r, p.jump_l, p.climb, p.throw_r,
                                  p.throw_l})
         warrior_sprite(std::string(n));
