@@ -128,7 +128,7 @@ const ThrowCase kThrows[] = {
 
 // The thrown object starts at x offset 0 and the row's height, with its
 // speed and direction, as the thrown-weapon table's row of that type (its
-// sound at creation, its tint); facing 0 throws nothing. The warrior throws
+// sound at creation, its tint, its trail); facing 0 throws nothing. The warrior throws
 // in mid-air, where no floor turns a weapon into anything else.
 TEST(RosterA, EachFormThrowsItsOwnWeaponAsTheThrownTableHasIt) {
   constexpr double kDegree = 3.14159265358979323846 / 180;
@@ -157,6 +157,14 @@ TEST(RosterA, EachFormThrowsItsOwnWeaponAsTheThrownTableHasIt) {
       if (row->tint != kNoTint) {
         EXPECT_EQ(thrown->image_blend, row->tint) << c.pone;
         EXPECT_DOUBLE_EQ(thrown->image_alpha, row->alpha) << c.pone;
+      }
+      // Its trail, if its row has one, puffs behind it from its own steps.
+      w.particles.clear();
+      w.step();
+      for (const Puff& puff : row->trail) {
+        bool seen = false;
+        for (const ParticleBurst& b : w.particles.bursts) seen |= b.kind == puff.kind && b.color == puff.colour;
+        EXPECT_TRUE(seen) << c.pone << ": the trail of " << row->name;
       }
     }
     RosterAWorld t;
