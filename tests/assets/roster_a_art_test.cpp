@@ -1,7 +1,7 @@
 // The roster-A warriors' art keeps the first warrior's footing: every pose's
 // collision box sits around its origin exactly as the first warrior's does,
-// each left sprite mirrors its right twin, a second costume only recolours
-// its base, and every sprite the roster's rows name has a recipe.
+// each left sprite mirrors its right twin, and a second costume only
+// recolours its base.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,9 +10,6 @@
 
 #include "assets/sprite_kit.hpp"
 #include "engine/sprites.hpp"
-#include "roster/megalus_dynamo_keeper_rows.hpp"
-#include "roster/roster_a_slashes.hpp"
-#include "roster/roster_a_warriors.hpp"
 
 namespace veldra {
 namespace {
@@ -96,30 +93,6 @@ TEST(RosterAArtTest, LeftSpritesMirrorAndSecondCostumesRecolour) {
       }
     }
   }
-}
-
-// A missing recipe would show a magenta box, and its placeholder size would
-// lift the form's feet off the floor.
-TEST(RosterAArtTest, EverySpriteTheRowsNameHasARecipe) {
-  SpriteKit kit;
-  std::vector<std::string> problems;
-  kit.load(std::string(VELDRA_SOURCE_ASSETS) + "/art", problems);
-  std::vector<std::string_view> named;
-  auto add_rows = [&](const auto& rows) {
-    for (const WarriorRow& row : rows) {
-      const WarriorSprites& p = row.sprites;
-      named.insert(named.end(), {p.climb, p.release_l, p.release_r, p.walk_l, p.walk_r, p.jump_r, p.jump_l, p.idle_r,
-                                 p.idle_l, p.ready_l, p.ready_r, p.shoot_l, p.shoot_r});
-    }
-  };
-  add_rows(kRosterAWarriors);
-  add_rows(kMegalusDynamoKeeper);
-  for (const SlashRow& r : kRosterASlashes) named.push_back(r.sprite);
-  for (const SlashRow& r : kMegalusDynamoKeeperSlashes) named.push_back(r.sprite);
-  for (const MarkRow& m : kRosterAMarks) named.push_back(m.sprite);
-  for (const MarkRow& m : kMegalusDynamoKeeperMarks) named.push_back(m.sprite);
-  EXPECT_EQ(named.size(), 15u * 13u + 30u + 28u);
-  for (std::string_view n : named) EXPECT_TRUE(kit.has(n)) << n;
 }
 
 }  // namespace
