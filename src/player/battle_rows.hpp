@@ -21,8 +21,8 @@ inline constexpr std::string_view kRidePicture = "mercbattlewalkR";
 // The foot warrior slashes only facing left; it has no throwing picture.
 inline constexpr WarriorRow kWarhammerMercRow = {
     obj::WARHAMMERMERC, "WARHAMMERMERC",
-    {"mercbattleR", "mercbattleL", "mercbattlewalkR", "mercbattlewalkL", "mercbattlejumpR", "mercbattlejumpL",
-     "mercbattleR", "mercbattleR", "mercbattleL"},
+    sprites_of_nine("mercbattleR", "mercbattleL", "mercbattleR", "mercbattlewalkL", "mercbattlewalkR",
+                    "mercbattlejumpL", "mercbattlejumpR", "mercbattleL", "mercbattleR"),
     obj::WEAPONphoenixballR, obj::WEAPONphoenixballL, 0, -40, 30, 20,
     kNoSlash, obj::CUTSCNMERCSLASH,
     0.6, 0.8, kRideSpeed, 8, 8, -14, -26, 6,
@@ -33,8 +33,8 @@ inline constexpr WarriorRow kWarhammerMercRow = {
 // The rider always faces the way it rides: every picture of it is a right one.
 inline constexpr WarriorRow kDarkthroneAutowalkRow = {
     obj::DARKTHRONEAUTOWALK, "DARKTHRONEAUTOWALK",
-    {kRidePicture, kRidePicture, kRidePicture, kRidePicture, "mercbattlejumpR", "mercbattlejumpR",
-     kRidePicture, kRidePicture, kRidePicture},
+    sprites_of_nine(kRidePicture, kRidePicture, kRidePicture, kRidePicture, kRidePicture, "mercbattlejumpR",
+                    "mercbattlejumpR", kRidePicture, kRidePicture),
     obj::WEAPONphoenixballR, obj::WEAPONphoenixballR, 0, -40, 30, 20,
     obj::CUTSCNMERCSLASH, obj::CUTSCNMERCSLASH,
     0.6, 0.8, kRideSpeed, 8, 8, -14, -26, 6,

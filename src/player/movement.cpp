@@ -203,13 +203,16 @@ void climb(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
     c.g.still = 0;
     show(w, s, r.sprites.climb);
   }
-  // With no direction the climbing sprite stands on its first frame.
-  if (r.climb_holds_first_frame && (c.g.still == 1 || in.joy_centred)) {
+  // With no direction the climbing sprite stands on its first frame, or,
+  // for a form whose row says so, goes on running from the frame it shows.
+  if (c.g.still == 1 || in.joy_centred) {
     show(w, s, r.sprites.climb);
-    s.image_index = 0;
-    s.image_speed = 0;
+    if (r.climb_holds_first_frame) {
+      s.image_index = 0;
+      s.image_speed = 0;
+    }
   }
-  if (in.a) {  // let go
+  if (in.drop) {  // let go
     c.g.hanged = 0;
     s.gravity = r.drop_gravity;
     s.gravity_direction = 270;
@@ -222,8 +225,8 @@ void stand_on_release(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
   s.set_var(pad_left_key(), in.pad_left);
   s.set_var(pad_right_key(), in.pad_right);
   if (c.g.hanged != 0) return;
-  if ((was_left && !in.pad_left) || (in.joy_centred && c.g.direc == -1)) show(c.w, s, r.sprites.stand_l);
-  if ((was_right && !in.pad_right) || (in.joy_centred && c.g.direc == 1)) show(c.w, s, r.sprites.stand_r);
+  if ((was_left && !in.pad_left) || (in.joy_centred && c.g.direc == -1)) show(c.w, s, r.sprites.release_l);
+  if ((was_right && !in.pad_right) || (in.joy_centred && c.g.direc == 1)) show(c.w, s, r.sprites.release_r);
 }
 
 // One side of walking: a free spot is walked into; a blocked one is climbed
@@ -284,8 +287,8 @@ void pose(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
   const GameState& g = c.g;
   if (g.jump == 1 && g.hanged == 0) show_facing(c.w, c.self, g, r.sprites.jump_r, r.sprites.jump_l);
   const bool centred_at_rest = in.joy_centred && g.jump == 0 && g.jumpok == 1 && g.hanged == 0;
-  if (g.still == 1 || (centred_at_rest && g.direc == 1)) show(c.w, c.self, r.sprites.stand_r);
-  if ((g.still == 1 && g.direc != 0) || (centred_at_rest && g.direc == -1)) show(c.w, c.self, r.sprites.stand_l);
+  if (g.still == 1 || (centred_at_rest && g.direc == 1)) show(c.w, c.self, r.sprites.idle_r);
+  if ((g.still == 1 && g.direc != 0) || (centred_at_rest && g.direc == -1)) show(c.w, c.self, r.sprites.idle_l);
 }
 
 // The thrown object starts at the row's offset and flies on by itself. A
@@ -304,10 +307,10 @@ void throw_weapon(Ctx& c, const WarriorRow& r, const WarriorControls& in) {
     s.alarm[1] = r.throw_cooldown;
   }
   // At rest (on the ground, in the air or hanging) the warrior shows the
-  // standing sprite of its facing, or the throwing one through the cooldown.
+  // ready sprite of its facing, or the shoot one through the cooldown.
   if (g.still == 1 || in.joy_centred) {
-    show_facing(w, s, g, r.sprites.stand_r, r.sprites.stand_l);
-    if (g.okshoot == 0) show_facing(w, s, g, r.sprites.throw_r, r.sprites.throw_l);
+    show_facing(w, s, g, r.sprites.ready_r, r.sprites.ready_l);
+    if (g.okshoot == 0) show_facing(w, s, g, r.sprites.shoot_r, r.sprites.shoot_l);
   }
 }
 
@@ -336,6 +339,7 @@ void warrior_step(Ctx& c) {
   const bool battle = r.kit == WarriorKit::Battle;
   const WarriorControls in = battle ? read_battle_controls(c.w.input) : read_controls(c.w.input);
   if (in.pad_connected && !in.pad_direction) c.g.still = 1;
+  if (r.unstill_by_other_pad && in.other_pad_connected) c.g.still = 0;
   c.g.inwater = 0;  // the water contacts after the motion set it again
   ride(c, r);
   if (!battle) climb(c, r, in);
@@ -451,7 +455,7 @@ TypeBuilder define_warrior(Assets& assets, const WarriorRow& row) {
   if (rows.size() <= static_cast<size_t>(row.number)) rows.resize(static_cast<size_t>(row.number) + 1, nullptr);
   rows[static_cast<size_t>(row.number)] = &row;
   TypeBuilder t = assets.types.define(row.number, std::string(row.name))
-                      .sprite(std::string(row.sprites.stand_r))
+                      .sprite(std::string(row.sprites.idle_r))
                       .depth(kWarriorDepth)
                       .on(Ev::Create, warrior_create)
                       .on(Ev::Step, warrior_step)

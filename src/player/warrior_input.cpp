@@ -18,6 +18,8 @@ WarriorControls read_controls(const Input& in) {
   c.climb_up = c.up || d == kJoyUpLeft || d == kJoyUpRight;
   c.down = pad.down || d == kJoyDown || d == kJoyDownLeft || d == kJoyDownRight;
   c.pad_connected = pad.connected;
+  c.other_pad_connected = in.pad[1].connected;
+  c.drop = (pad.connected && pad.button[1]) || joy_button[1];
   c.pad_direction = pad.up || pad.down || pad.left || pad.right;
   c.pad_left = pad.left;
   c.pad_right = pad.right;

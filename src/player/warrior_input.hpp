@@ -7,9 +7,14 @@ namespace veldra {
 
 struct WarriorControls {
   bool a = false, b = false, x = false;  // jump, throw, slash
+  // Letting go of a climb: the pad's A while the pad is connected, or the
+  // joystick's button 1 while a joystick exists.
+  bool drop = false;
   bool left = false, right = false, up = false, down = false;
   bool climb_up = false;       // up, or the joystick's up-left and up-right too
   bool pad_connected = false;
+  // A second gamepad is plugged in (the engine's slot 1; the player's pad is slot 0).
+  bool other_pad_connected = false;
   bool pad_direction = false;  // some direction-pad direction held
   bool pad_left = false, pad_right = false;
   // The joystick stands centred. Only a joystick that exists can stand

@@ -11,13 +11,28 @@
 
 namespace veldra {
 
+// The sprite of each role the warrior handlers set. The roles are the
+// situations of the step: the climb (grab, every climbing move, the still
+// hang); the release of the pad's left or right; a walk step; the jump; the
+// idle pose of a still warrior; the ready pose of a warrior at rest facing a
+// side, and its shoot pose while the throw cooldown runs.
 struct WarriorSprites {
-  std::string_view stand_r, stand_l;
-  std::string_view walk_r, walk_l;
-  std::string_view jump_r, jump_l;
   std::string_view climb;
-  std::string_view throw_r, throw_l;
+  std::string_view release_l, release_r;
+  std::string_view walk_l, walk_r;
+  std::string_view jump_r, jump_l;
+  std::string_view idle_r, idle_l;
+  std::string_view ready_l, ready_r;
+  std::string_view shoot_l, shoot_r;
 };
+
+// The roles of a warrior told by the first warrior's nine sprites: its
+// standing sprites serve the release, the idle and the ready poses alike.
+constexpr WarriorSprites sprites_of_nine(std::string_view climb, std::string_view stand_l, std::string_view stand_r,
+                                         std::string_view walk_l, std::string_view walk_r, std::string_view jump_l,
+                                         std::string_view jump_r, std::string_view shoot_l, std::string_view shoot_r) {
+  return {climb, stand_l, stand_r, walk_l, walk_r, jump_r, jump_l, stand_r, stand_l, stand_l, stand_r, shoot_l, shoot_r};
+}
 
 // Which body of rules a warrior form plays by. A stage warrior is the player
 // body's child and climbs, swims and meets springs, sparks and every pickup;
@@ -48,12 +63,15 @@ struct WarriorRow {
   // only, slashes facing either way and the slash starts the throw cooldown.
   bool rides = false;
   double throw_dir_r = 0, throw_dir_l = 180;  // directions of the thrown object
+  // A second gamepad plugged in makes the warrior never count as still: its
+  // step clears `still` right after the still test.
+  bool unstill_by_other_pad = false;
 };
 
 inline constexpr WarriorRow kMercilessRow = {
     obj::MERCILESS, "MERCILESS",
-    {"mercilessR", "mercilessL", "mercilesswalkR", "mercilesswalkL", "mercilessflipR", "mercilessflipL",
-     "mercilessclimb", "mercilessshootR", "mercilessshootL"},
+    sprites_of_nine("mercilessclimb", "mercilessL", "mercilessR", "mercilesswalkL", "mercilesswalkR", "mercilessflipL",
+                    "mercilessflipR", "mercilessshootL", "mercilessshootR"),
     obj::WEAPONphoenixballR, obj::WEAPONphoenixballL, 0, -20, 30, 20,
     obj::MERCILESSSLASHR, obj::MERCILESSSLASHL,
     0.88, 0.8, 11.8, 8, 8, -20, -26, 6,
@@ -64,8 +82,8 @@ inline constexpr WarriorRow kMercilessRow = {
 // forms; its creation wakes no body and starts it standing.
 inline constexpr WarriorRow kMercilessAltRow = {
     obj::MERCILESSALT, "MERCILESSALT",
-    {"mercilessRAlt", "mercilessLAlt", "mercilessRwalkalt", "mercilessLwalkalt", "mercilessaltflipR",
-     "mercilessaltflipL", "mercilessaltclimb", "mercilessshootRalt", "mercilessshootLalt"},
+    sprites_of_nine("mercilessaltclimb", "mercilessLAlt", "mercilessRAlt", "mercilessLwalkalt", "mercilessRwalkalt",
+                    "mercilessaltflipL", "mercilessaltflipR", "mercilessshootLalt", "mercilessshootRalt"),
     obj::WEAPONphoenixballR, obj::WEAPONphoenixballL, 0, -20, 30, 20,
     obj::MERCILESSALTSLASHR, obj::MERCILESSALTSLASHL,
     0.88, 0.8, 11.8, 8, 8, -20, -26, 6,

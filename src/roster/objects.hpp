@@ -24,8 +24,8 @@ inline constexpr int JOSHUA = 1443;
 inline constexpr int JOSHUASLASHR = 1444;
 inline constexpr int JOSHUASLASHL = 1445;
 inline constexpr int JOSHUAALT = 1446;
-inline constexpr int JOSHUAALTSLASHR = 1447;
-inline constexpr int JOSHUAALTSLASHL = 1448;
+inline constexpr int JOSHUASLASHALTR = 1447;
+inline constexpr int JOSHUASLASHALTL = 1448;
 inline constexpr int MEGALUS = 1449;
 inline constexpr int MEGALUSSLASHR = 1450;
 inline constexpr int MEGALUSSLASHL = 1451;
@@ -42,8 +42,8 @@ inline constexpr int KEEPER = 1461;
 inline constexpr int KEEPERSLASHR = 1462;
 inline constexpr int KEEPERSLASHL = 1463;
 inline constexpr int KEEPERALT = 1464;
-inline constexpr int KEEPERALTSLASHR = 1465;
-inline constexpr int KEEPERALTSLASHL = 1466;
+inline constexpr int KEEPERSLASHALTR = 1465;
+inline constexpr int KEEPERSLASHALTL = 1466;
 inline constexpr int RAVENFELL = 1467;
 inline constexpr int RAVENFELLSLASHR = 1468;
 inline constexpr int RAVENFELLSLASHL = 1469;
@@ -134,5 +134,38 @@ inline constexpr int DRACULADRAGONSLASHL = 1553;
 // MERK (1422) is numbered with the first warrior in player/objects.hpp.
 inline constexpr int MERKSLASHR = 1423;
 inline constexpr int MERKSLASHL = 1424;
+
+// The marks of roster A's slash forms. They have no number in the game's
+// object order, so they take the roster's block 26000-26999, from its start,
+// right then left, in the order of the warriors. MERK's slashes make the
+// first warrior's own marks.
+inline constexpr int UREKMARKR = 26000;
+inline constexpr int UREKMARKL = 26001;
+inline constexpr int ALTUREKMARKR = 26002;
+inline constexpr int ALTUREKMARKL = 26003;
+inline constexpr int ARGUSMARKR = 26004;
+inline constexpr int ARGUSMARKL = 26005;
+inline constexpr int ALTARGUSMARKR = 26006;
+inline constexpr int ALTARGUSMARKL = 26007;
+inline constexpr int BGOREMARKR = 26008;
+inline constexpr int BGOREMARKL = 26009;
+inline constexpr int ALTBGOREMARKR = 26010;
+inline constexpr int ALTBGOREMARKL = 26011;
+inline constexpr int JOSHUAMARKR = 26012;
+inline constexpr int JOSHUAMARKL = 26013;
+inline constexpr int ALTJOSHUAMARKR = 26014;
+inline constexpr int ALTJOSHUAMARKL = 26015;
+inline constexpr int MEGALUSMARKR = 26016;
+inline constexpr int MEGALUSMARKL = 26017;
+inline constexpr int ALTMEGALUSMARKR = 26018;
+inline constexpr int ALTMEGALUSMARKL = 26019;
+inline constexpr int DYNAMOMARKR = 26020;
+inline constexpr int DYNAMOMARKL = 26021;
+inline constexpr int ALTDYNAMOMARKR = 26022;
+inline constexpr int ALTDYNAMOMARKL = 26023;
+inline constexpr int KEEPERMARKR = 26024;
+inline constexpr int KEEPERMARKL = 26025;
+inline constexpr int ALTKEEPERMARKR = 26026;
+inline constexpr int ALTKEEPERMARKL = 26027;
 
 }  // namespace veldra::obj
