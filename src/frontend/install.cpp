@@ -2,6 +2,7 @@
 #include "frontend/all_levels_switch.hpp"
 #include "frontend/continue_standin.hpp"
 #include "frontend/file_select.hpp"
+#include "frontend/pause_menu.hpp"
 #include "frontend/selection_cursor.hpp"
 
 namespace veldra {
@@ -10,6 +11,7 @@ void install_frontend(Assets& assets) {
   install_all_levels_switch(assets);
   install_continue_standin(assets);
   install_file_select(assets);
+  install_pause_menu(assets);
   install_selection_cursor(assets);
 }
 

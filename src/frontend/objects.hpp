@@ -29,4 +29,10 @@ inline constexpr int SAVECHOOSER = 27102;
 inline constexpr int CHEATALLLEV = 27400;
 inline constexpr int CHEATALLLEVOFF = 27401;
 
+// The pause menu: the trigger placed in the stages, the menu that freezes
+// the room, and the backdrop it shows over the frozen scene.
+inline constexpr int OPENMENU = 27402;
+inline constexpr int GAMEMENU = 27403;
+inline constexpr int INTROBUTTBACK = 27404;
+
 }  // namespace veldra::obj
