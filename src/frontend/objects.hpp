@@ -4,9 +4,6 @@
 
 namespace veldra::obj {
 
-// Shown in CONTINUE until the continue screen is built.
-inline constexpr int CONTINUESTANDIN = 27000;
-
 // The selection screens' wall piece: the free cursors never step onto it.
 inline constexpr int SOLIDPLYBLK = 1558;
 
@@ -34,5 +31,10 @@ inline constexpr int CHEATALLLEVOFF = 27401;
 inline constexpr int OPENMENU = 27402;
 inline constexpr int GAMEMENU = 27403;
 inline constexpr int INTROBUTTBACK = 27404;
+
+// The continue screen: its cursor and the YES and NO boxes.
+inline constexpr int CONTINUESELECT = 27405;
+inline constexpr int CONTINUEYESBOX = 1757;
+inline constexpr int CONTINUENOBOX = 1758;
 
 }  // namespace veldra::obj
