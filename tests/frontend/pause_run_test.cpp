@@ -10,6 +10,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "frontend/objects.hpp"
+#include "player/hits_objects.hpp"
+#include "player/objects.hpp"
+#include "support/held_input.hpp"
+#include "support/shipped_assets.hpp"
+
 namespace veldra {
 namespace {
 
@@ -59,6 +65,29 @@ TEST(FrontendPauseRun, XOnThePauseMenuEndsTheWindowedGameWithItsSettingsKept) {
 #else
   run_and_quit(VELDRA_GAME_BIN, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ", "");
 #endif
+}
+
+// In the shipped first stage: while paused the warrior stands, the display
+// is not drawn and the stage goes on from where it stood on resuming.
+TEST(FrontendPauseRun, TheFirstStageStandsStillUnderTheMenu) {
+  World w(test::shipped_assets());
+  w.input.pad[0].connected = true;
+  ASSERT_TRUE(w.start_scene("WARHAMMERONE"));
+  const test::Hold right = [](Input& i) { i.pad[0].right = true; };
+  for (int i = 0; i < 10; ++i) test::step_holding(w);
+  Instance* warrior = w.first(obj::PLAYERDUMMY);
+  ASSERT_NE(warrior, nullptr);
+  test::step_holding(w, [](Input& i) { i.pad[0].stick_click = true; });
+  const double x = warrior->x, y = warrior->y;
+  for (int i = 0; i < 30; ++i) test::step_holding(w, right);
+  EXPECT_EQ(warrior->x, x);
+  EXPECT_EQ(warrior->y, y);
+  EXPECT_FALSE(w.exists(obj::HUDVIEWER));
+  test::step_holding(w, [](Input& i) { i.pad[0].button[1] = true; });
+  for (int i = 0; i < 10; ++i) test::step_holding(w, right);
+  EXPECT_FALSE(w.exists(obj::GAMEMENU));
+  EXPECT_TRUE(w.exists(obj::HUDVIEWER));
+  EXPECT_GT(warrior->x, x) << "walking on from where it stood";
 }
 
 }  // namespace
