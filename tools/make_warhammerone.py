@@ -44,6 +44,7 @@ solid(0, GROUND, 1000, HEIGHT - GROUND)
 put("PLAYERDUMMY", 100 - 20, GROUND - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 coins(160, GROUND - 40, 3)
 put("MAINFLOOR", 300, 500, 192, 32)
 coins(316, 470, 4)
