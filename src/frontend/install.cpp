@@ -1,7 +1,12 @@
 #include "app/subsystems.hpp"
 #include "frontend/continue_standin.hpp"
 #include "frontend/file_select.hpp"
+#include "frontend/main_menu_cursor.hpp"
+#include "frontend/opening_props.hpp"
+#include "frontend/opening_scroller.hpp"
 #include "frontend/selection_cursor.hpp"
+#include "frontend/splash_objects.hpp"
+#include "frontend/title_chain.hpp"
 
 namespace veldra {
 
@@ -9,6 +14,11 @@ void install_frontend(Assets& assets) {
   install_continue_standin(assets);
   install_file_select(assets);
   install_selection_cursor(assets);
+  install_splash(assets);
+  install_opening(assets);
+  install_opening_props(assets);
+  install_title_chain(assets);
+  install_main_menu(assets);
 }
 
 }  // namespace veldra

@@ -66,7 +66,7 @@ TEST(FrontendContinueStandIn, AsksContinue) {
 }
 
 // The real game: the last life lost with a continue in stock leads to the
-// stand-in, and a press there starts the game over.
+// stand-in, and a press there starts the game over at the splash.
 TEST(FrontendContinueStandIn, GameOverWithAContinueLeadsOnToANewGame) {
   const fs::path dir = fs::temp_directory_path() / ("veldra_continue_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -86,9 +86,9 @@ TEST(FrontendContinueStandIn, GameOverWithAContinueLeadsOnToANewGame) {
   EXPECT_EQ(asked["scene"], "CONTINUE");
   const nlohmann::json again = run(8);
   ASSERT_TRUE(again.is_object());
-  EXPECT_EQ(again["scene"], "LANDSOFVELDRA") << "a new game opens on the world map";
+  EXPECT_EQ(again["scene"], "SPLASH") << "a new game opens at the maker's splash";
   EXPECT_EQ(again["globals"]["ponelives"], 5) << "a new game";
-  EXPECT_EQ(again["globals"]["towarhammerone"], 1) << "with the first stage open";
+  EXPECT_EQ(again["globals"]["towarhammerone"], 0) << "no stage open until the menu starts a game";
   fs::remove_all(dir);
 }
 
