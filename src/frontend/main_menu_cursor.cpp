@@ -1,7 +1,8 @@
 #include "frontend/main_menu_cursor.hpp"
 
-#include "frontend/title_chain.hpp"
+#include "frontend/captions.hpp"
 #include "frontend/objects.hpp"
+#include "frontend/title_chain.hpp"
 
 namespace veldra {
 
@@ -87,16 +88,13 @@ constexpr std::array<ItemRow, 6> kItems = {{
 constexpr int kItemFont = 5;
 constexpr int kItemColour = bgr(240, 224, 168);
 
+// The plate, then its words, in their own colour until the item is tinted.
 void item_draw(Ctx& c) {
   const Instance& i = c.self;
-  DrawList& d = c.w.draw;
-  d.sprite(i.sprite, i.image_index, i.x, i.y, i.image_xscale, i.image_yscale, 0, i.image_blend, i.image_alpha);
-  const DrawState before = d.state;
-  d.state = {i.image_blend == 0xFFFFFF ? kItemColour : i.image_blend, i.image_alpha, kItemFont, HAlign::Centre,
-             VAlign::Middle};
+  c.w.draw.sprite(i.sprite, i.image_index, i.x, i.y, i.image_xscale, i.image_yscale, 0, i.image_blend, i.image_alpha);
+  const int colour = i.image_blend == bgr(255, 255, 255) ? kItemColour : i.image_blend;
   for (const ItemRow& r : kItems)
-    if (r.number == i.type) d.text(i.x, i.y, r.words);
-  d.state = before;
+    if (r.number == i.type) centred_text(c.w.draw, i.x, i.y, r.words, colour, kItemFont, i.image_alpha);
 }
 
 }  // namespace

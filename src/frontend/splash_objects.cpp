@@ -1,5 +1,6 @@
 #include "frontend/splash_objects.hpp"
 
+#include "frontend/captions.hpp"
 #include "frontend/objects.hpp"
 
 namespace veldra {
@@ -8,25 +9,18 @@ namespace {
 
 constexpr const char* kMakerName = "RAVENFELL";
 constexpr const char* kMakerLine = "a game by Ravenfell";
-
-void caption(World& w, int font, int colour, double x, double y, const char* words) {
-  DrawList& d = w.draw;
-  const DrawState before = d.state;
-  d.state = {colour, 1, font, HAlign::Centre, VAlign::Middle};
-  d.text(x, y, words);
-  d.state = before;
-}
+constexpr int kSplashFont = 0, kCaptionFont = 3;
 
 void name_create(Ctx& c) { c.self.alarm[0] = kSplashFrames; }
 void name_alarm(Ctx& c) { c.w.next_scene(); }
-void name_draw(Ctx& c) { caption(c.w, 0, bgr(255, 255, 255), 320, 300, kMakerName); }
+void name_draw(Ctx& c) { centred_text(c.w.draw, 320, 300, kMakerName, bgr(255, 255, 255), kSplashFont); }
 
 void hand_create(Ctx& c) {
   c.w.sound.stop_all();
   c.self.set_motion(90, 1);
 }
 
-void line_draw(Ctx& c) { caption(c.w, 3, bgr(128, 0, 0), 390, 200, kMakerLine); }
+void line_draw(Ctx& c) { centred_text(c.w.draw, 390, 200, kMakerLine, bgr(128, 0, 0), kCaptionFont); }
 
 // The sounds numbered 61 and 34 it would stop at the game's start are
 // stopped only when it stands in the first scene, which it never does: the

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "frontend/captions.hpp"
 #include "frontend/objects.hpp"
 
 namespace veldra {
@@ -29,14 +30,8 @@ constexpr std::array<const char*, 2> kMakerLines = {"A GAME BY RAVENFELL", "ESCA
 
 void maker_caption_create(Ctx& c) { c.w.create(obj::ESCAPEE, 0, 0); }
 void maker_caption_draw(Ctx& c) {
-  DrawList& d = c.w.draw;
-  d.state.color = kCaptionColour;
-  d.state.alpha = 1;
-  d.state.font = kCaptionFont;
-  d.state.halign = HAlign::Centre;
-  d.state.valign = VAlign::Top;
-  d.text(320, 14, kMakerLines[0]);
-  d.text(320, 30, kMakerLines[1]);
+  centred_text(c.w.draw, 320, 14, kMakerLines[0], kCaptionColour, kCaptionFont);
+  centred_text(c.w.draw, 320, 30, kMakerLines[1], kCaptionColour, kCaptionFont);
 }
 
 void escape_step(Ctx& c) {
@@ -69,19 +64,12 @@ void logo_six_items(Ctx& c) { show_menu(c.w, kSixItems); }
 
 // The logo's emblem with the game's name across it.
 constexpr int kTitleFont = 6;
+constexpr const char* kGameName = "THE LANDS OF VELDRA";
 void logo_draw(Ctx& c) {
   const Instance& i = c.self;
-  DrawList& d = c.w.draw;
-  d.sprite(i.sprite, i.image_index, i.x, i.y, i.image_xscale, i.image_yscale, 0, i.image_blend, i.image_alpha);
-  d.state.font = kTitleFont;
-  d.state.halign = HAlign::Centre;
-  d.state.valign = VAlign::Middle;
-  d.state.alpha = i.image_alpha;
-  d.state.color = bgr(40, 0, 0);
-  d.text(i.x + 2, i.y + 2, "THE LANDS OF VELDRA");
-  d.state.color = bgr(236, 200, 120);
-  d.text(i.x, i.y, "THE LANDS OF VELDRA");
-  d.state.alpha = 1;
+  c.w.draw.sprite(i.sprite, i.image_index, i.x, i.y, i.image_xscale, i.image_yscale, 0, i.image_blend, i.image_alpha);
+  centred_text(c.w.draw, i.x + 2, i.y + 2, kGameName, bgr(40, 0, 0), kTitleFont, i.image_alpha);
+  centred_text(c.w.draw, i.x, i.y, kGameName, bgr(236, 200, 120), kTitleFont, i.image_alpha);
 }
 
 // --- the alternate chain ---
