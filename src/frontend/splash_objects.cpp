@@ -1,5 +1,7 @@
 #include "frontend/splash_objects.hpp"
 
+#include <array>
+
 #include "frontend/captions.hpp"
 #include "frontend/objects.hpp"
 
@@ -22,12 +24,17 @@ void hand_create(Ctx& c) {
 
 void line_draw(Ctx& c) { centred_text(c.w.draw, 390, 200, kMakerLine, bgr(128, 0, 0), kCaptionFont); }
 
-// The sounds numbered 61 and 34 it would stop at the game's start are
-// stopped only when it stands in the first scene, which it never does: the
-// first scene is the state's reset, and the splash follows it.
+// The game's start happens in the first scene only, before the first frame:
+// a logo standing there then stops the sounds numbered 61 and 34, the two
+// title songs. The splash follows the state's reset, so only a run begun in
+// the splash itself sees it.
+constexpr std::array<const char*, 2> kStoppedAtTheStart = {"theharpandtrumpetofkaldor", "yearofthephoenix"};
+
 void logo_create(Ctx& c) {
   c.w.sound.loop("THUNDERANDRAIN");
   c.self.image_speed = 0.15;
+  if (c.w.frame == 0)
+    for (const char* song : kStoppedAtTheStart) c.w.sound.stop(song);
 }
 
 }  // namespace

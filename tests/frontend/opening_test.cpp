@@ -44,6 +44,28 @@ TEST(Splash, SilencesThenRainsShowsItsCaptionsAndMovesOnAfter200Frames) {
   EXPECT_EQ(t.w().scene(), "OPENING");
 }
 
+// The logo stops the two title songs at the game's start, which only a run
+// begun in the splash itself has there.
+struct SongsCase {
+  const char* first_scene;
+  bool stopped;
+};
+class SplashStart : public ::testing::TestWithParam<SongsCase> {};
+
+TEST_P(SplashStart, TheLogoStopsTheTitleSongsOnlyAtTheGamesStart) {
+  TitleRun t(GetParam().first_scene);
+  if (t.w().scene() != "SPLASH") t.step();
+  ASSERT_EQ(t.w().scene(), "SPLASH");
+  int stops = 0;
+  for (const SoundRequest& r : t.requests)
+    stops += r.op == SoundOp::Stop && (r.name == "theharpandtrumpetofkaldor" || r.name == "yearofthephoenix");
+  EXPECT_EQ(stops, GetParam().stopped ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SplashStart,
+                         ::testing::Values(SongsCase{"SPLASH", true}, SongsCase{"PRESENTS", false}),
+                         [](const auto& info) { return std::string(info.param.first_scene); });
+
 // --- the scroller ---
 TEST(OpeningScroller, PansStopsAtThePhoenixAndOpensTheTitle) {
   TitleRun t("OPENING");
