@@ -44,9 +44,11 @@ bool check_sets(const Options& options, std::string& error) {
   return true;
 }
 
-// After the start scene's creations and start code, before its scene-start
-// handlers: so `pone` picks the warrior the body becomes, and values the
-// creations reset (`healthpone`) still take the set value.
+// Once before the start scene is built, so its start code sees the values (a
+// stage's checkpoint rule reads `checkpoint`), and again after its creations
+// and start code, before its scene-start handlers: so `pone` picks the
+// warrior the body becomes, and values the creations reset (`healthpone`)
+// still take the set value.
 void apply_sets(World& w, const Options& options) {
   for (const auto& [name, value] : options.sets) *find_global(w.g, name) = value;
 }
@@ -138,6 +140,7 @@ int run_main(int argc, char** argv, BackendFactory windowed, const PngDecoder& d
     std::cerr << "veldra: " << error << "\n";
     return 2;
   }
+  apply_sets(*game->world, *options);
   if (!enter_start_scene(*game, *options, error, [&](World& entered) { apply_sets(entered, *options); })) {
     std::cerr << "veldra: " << error << "\n";
     return 1;

@@ -1,4 +1,5 @@
 #include "app/subsystems.hpp"
+#include "world/ending_slides.hpp"
 #include "world/future_city_standin.hpp"
 #include "world/land_names.hpp"
 #include "world/land_select.hpp"
@@ -21,6 +22,7 @@ void install_world_map(Assets& assets) {
   install_land_names(assets);
   install_title_cards(assets);
   install_stage_exits(assets);
+  install_ending_slides(assets);
 }
 
 }  // namespace veldra

@@ -258,4 +258,22 @@ inline constexpr int SAVEBOXTHREE = 1845;
 inline constexpr int SAVEGAMEBOX = 669;
 inline constexpr int LOADGAMEBOX = 670;
 
+// The unlock messages and the ending slides (25900-25999).
+inline constexpr int CRONINSHROUDWORD = 25900;  // the six unlock messages, in table order
+inline constexpr int JAISWORDWORD = 25901;
+inline constexpr int EMERALDKINGWORD = 25902;
+inline constexpr int UREKWORD = 25903;
+inline constexpr int UREKWORDTWO = 25904;
+inline constexpr int SACREDGODSWORDSS = 25905;
+inline constexpr int EPICLINERCNTRL = 25910;     // the epilogue's slide show, in DEATHROOM
+inline constexpr int CONGRATSEPICLINER = 25911;  // the congratulation slides, in CONGRATS
+inline constexpr int RVGAMEBACK = 25920;         // the eight slide drawers, in show order
+inline constexpr int VORNISKBACK = 25921;
+inline constexpr int INCOLLABBACK = 25922;
+inline constexpr int NAMESCOLLABBACK = 25923;
+inline constexpr int COLLABLOGOBACK = 25924;
+inline constexpr int CONONE = 25925;
+inline constexpr int CONTWO = 25926;
+inline constexpr int CONTHREEFINAL = 25927;
+
 }  // namespace veldra::obj
