@@ -71,3 +71,49 @@ inline constexpr int DRAWLEVNAMES = 27504;
 inline constexpr int RETROMUSUNLOAD = 27505;
 
 }  // namespace veldra::obj
+
+namespace veldra::obj {
+
+// --- the maker's splash, the opening and the title (block 27300-27399) ---
+// The splash: the maker's name, the rising hand, the one-line caption and the
+// thunder logo.
+inline constexpr int BLOODLOGO = 27300;
+inline constexpr int HANDBLOODY = 27301;
+inline constexpr int BYRAVENFELL = 27302;
+inline constexpr int LOGORV = 27303;
+// The opening scroller, its thunder, the phoenix it releases and the title's
+// backdrop switch with the waterfall of the other backdrop.
+inline constexpr int INTROMOVE = 27310;
+inline constexpr int INTROTHUND = 27311;
+inline constexpr int PHOENXBIRDINTRO = 27312;
+inline constexpr int VICTORBACKCHANGE = 27313;
+inline constexpr int ATLANWATERFALL = 27314;
+// The opening props (their rows take 27320 upward in table order) and the
+// stop that the rising prop halts on.
+inline constexpr int kFirstOpeningProp = 27320;
+inline constexpr int BLOODDRIPPER = 27330;
+inline constexpr int BLOODDRIPPYOBJ = 27331;
+inline constexpr int INTROPROPSTOP = 1122;
+// The title chain: the press-start, its controller, the maker's two-line
+// caption, the Escape watch, the idle timer and the title logo; the
+// alternate chain; the plain LOADER.
+inline constexpr int MAININITIALIZE = 27340;
+inline constexpr int MAINSTARTCONTROLLER = 27341;
+inline constexpr int BYRVGAMES = 27342;
+inline constexpr int ESCAPEE = 27343;
+inline constexpr int WAITFORSCENE = 27344;
+inline constexpr int MAINSTART = 1076;
+inline constexpr int MAININITIATEALT = 27345;
+inline constexpr int MAINLOGOALTAPPEAR = 27346;
+inline constexpr int MAINSTARTALT = 1077;
+inline constexpr int LOADER = 27347;
+// The main menu: its stepped cursor and the six items.
+inline constexpr int MAINSELECT = 27350;
+inline constexpr int GAMESTARTNOW = 27351;
+inline constexpr int GAMESTARTNOWTWO = 27352;
+inline constexpr int MERCILESSMENU = 27353;
+inline constexpr int SOUNDTESTSELECT = 27354;
+inline constexpr int CHEATSSELECT = 27355;
+inline constexpr int EXITGAMEZ = 27356;
+
+}  // namespace veldra::obj

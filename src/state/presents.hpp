@@ -6,8 +6,7 @@ namespace veldra {
 
 // Every global that the start code sets back to its start value (the others,
 // and the score, are kept: only the continue screen clears the score), then on
-// to the scene the file names in its `next_scene` property, else the next
-// scene in order.
+// to the next scene in order: the maker's splash.
 void presents_start(World& w, const SceneDef& scene);
 
 }  // namespace veldra

@@ -3,7 +3,6 @@
 #include "world/land_names.hpp"
 #include "world/land_select.hpp"
 #include "world/loader_next_level.hpp"
-#include "world/new_game_standin.hpp"
 #include "world/save_boxes.hpp"
 #include "world/stage_exits.hpp"
 #include "world/stage_table.hpp"
@@ -20,7 +19,6 @@ void install_world_map(Assets& assets) {
   install_land_select(assets);
   install_save_boxes(assets);
   install_land_names(assets);
-  install_new_game_standin(assets);
   install_title_cards(assets);
   install_stage_exits(assets);
   install_ending_slides(assets);

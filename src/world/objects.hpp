@@ -238,7 +238,6 @@ inline constexpr int WARRIORSTWOBOX = 675;  // to player two's warrior select
 inline constexpr int LANDSEL = 25700;       // the map's cursor
 inline constexpr int CHECKPOZERO = 25701;   // clears the checkpoint as the map opens
 inline constexpr int EXITQUESTION = 25702;  // the exit box's "EXIT CURRENT GAME?" over the map
-inline constexpr int NEWGAMESTANDIN = 25703;  // in PRESENTS: opens the first stage, as a new game will
 inline constexpr int LANDNAMES = 25704;       // the lands' names on the map
 
 // Title cards, their remover, the coin purse's emptier and the stage exits

@@ -1,6 +1,7 @@
-// End to end on the world map: the game opens on it with the first stage
-// open, and a stage's exit leads back to it with the next stage open, where
-// the cursor is steered onto a tile and A enters that stage.
+// End to end on the world map: the game opens at the maker's splash with
+// every stage closed (the menu's start item opens the first), and a stage's
+// exit leads back to the map with the next stage open, where the cursor is
+// steered onto a tile and A enters that stage.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,15 +16,12 @@ namespace {
 
 using test::count_of;
 
-TEST(MapRun, TheGameOpensOnTheMapWithTheFirstStageOpen) {
+TEST(MapRun, TheGameOpensAtTheSplashWithEveryStageClosed) {
   const nlohmann::json state = test::run_headless_with("", "default_start", 3);
   ASSERT_TRUE(state.is_object()) << "no state dump";
-  EXPECT_EQ(state["scene"], "LANDSOFVELDRA");
-  EXPECT_EQ(state["globals"]["towarhammerone"], 1);
-  EXPECT_EQ(count_of(state, "ONEWARHAMMER"), 1);
-  EXPECT_EQ(count_of(state, "GREYONEWARHAMMER"), 0);
-  EXPECT_EQ(count_of(state, "GREYTWOWARHAMMER"), 1);
-  EXPECT_EQ(count_of(state, "LANDSEL"), 1);
+  EXPECT_EQ(state["scene"], "SPLASH");
+  EXPECT_EQ(state["globals"]["towarhammerone"], 0);
+  EXPECT_EQ(count_of(state, "BLOODLOGO"), 1);
 }
 
 const nlohmann::json* first_of(const nlohmann::json& state, const std::string& type) {

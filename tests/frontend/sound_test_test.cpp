@@ -286,7 +286,14 @@ TEST(SoundTest, TheExitGoesToTheTitleStoppingNothingAndLeavingTheLatch) {
   r.steps(2, hold_a);
   EXPECT_EQ(r.w().scene(), "INTRO");
   EXPECT_EQ(r.g().pressa, 1);
-  EXPECT_FALSE(r.stopped_all_in_last());
+  // The exit stops nothing itself: the frame's one stop-all is the title
+  // music's as the title opens, and the title's song follows it.
+  const std::vector<SoundRequest>& l = r.last();
+  EXPECT_EQ(std::ranges::count_if(l, [](const SoundRequest& q) { return q.op == SoundOp::StopAll; }), 1);
+  const auto stop = std::ranges::find_if(l, [](const SoundRequest& q) { return q.op == SoundOp::StopAll; });
+  ASSERT_NE(stop, l.end());
+  ASSERT_NE(stop + 1, l.end());
+  EXPECT_EQ((stop + 1)->op, SoundOp::Play) << "the title's song";
 }
 
 TEST(SoundTest, TheChosenListOutlivesTheScreenWhichReopensUntintedOnTheFirstSong) {

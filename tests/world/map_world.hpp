@@ -19,12 +19,7 @@ inline Assets& map_assets() {
   static Assets assets;
   static const bool loaded = [] {
     install_and_load(assets);
-    for (const char* name : {"INTRO", "WARRIORSELECT", "WARRIORSELECTTWO", "DARKNESSBEHOLDERPRE", "DARKWATERTHREE", "SACREDGODSTWO"})
-      if (!assets.scenes.find(name)) {
-        SceneDef s;
-        s.name = name;
-        assets.scenes.add(s);
-      }
+    add_empty_scenes(assets, {"INTRO", "WARRIORSELECT", "WARRIORSELECTTWO", "DARKNESSBEHOLDERPRE", "DARKWATERTHREE", "SACREDGODSTWO"});
     return true;
   }();
   (void)loaded;
