@@ -42,6 +42,15 @@ def dress_loader(scene, loader):
     scene.put(music, 32, CORNER_Y, 32, 32)
 
 
+def dress_boss(scene, card, backdrop=None, stays=False):
+    """A boss scene's land dress: the land's backdrop (if the arena has no
+    picture of its own) and the boss's name card, taken away after 150 steps
+    unless it stays for the fight."""
+    if backdrop:
+        scene.put(backdrop, 0, 0, 32, 32)
+    title_card(scene, card, remover=not stays)
+
+
 def stage_exit(scene, exit_kind, right, floor_top, width=32, height=192):
     """An exit standing on a floor top with its right edge at `right`, tall
     enough that a warrior jumping there touches it too."""

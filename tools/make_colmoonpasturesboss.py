@@ -47,6 +47,12 @@ put("PLAYERDUMMY", 130 - 20, GROUND - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
 put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
+# The land's dress: the fight's two names, the lord's over the arena for the
+# whole fight and his title at its foot.
+from cards_and_exits import dress_boss, title_card
+
+dress_boss(scene, "COLDWATERDEMONFROST")
+title_card(scene, "DEMONFROSTLOADER", remover=False)
 
 props = view_props("PLAYERDUMMY") + [
     {"name": "background_color", "type": "color", "value": "#ff0e1628"},

@@ -39,6 +39,10 @@ put("SERPENTDARKWATERS", SERPENT_X - SERPENT_OX, GROUND - SERPENT_H, SERPENT_W, 
 put("PLAYERDUMMY", 100 - 20, GROUND - 64, 40, 64)
 put("HEALTHANDALL", 64, 0, 16, 16)
 put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
+# The land's dress: the boss's name over the arena.
+from cards_and_exits import dress_boss
+
+dress_boss(scene, "LOGODARKWATERSBOSS", "PURPLEMOONBACK")
 
 props = view_props("PLAYERDUMMY", hborder=280) + [
     {"name": "bg0_image", "type": "string", "value": "backdropdarkwaters"},

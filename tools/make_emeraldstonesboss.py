@@ -51,6 +51,10 @@ put("PLAYERDUMMY", 80 - 20, GROUND - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
 put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
+# The land's dress: the boss's name over the arena.
+from cards_and_exits import dress_boss
+
+dress_boss(scene, "EMERALDNIGHTSANCIENTEMPEROR")
 
 props = view_props("PLAYERDUMMY") + [
     {"name": "background_color", "type": "color", "value": "#ff0a1a14"},

@@ -62,6 +62,10 @@ for kind, top, span, x in CREEPERS:
 put("PLAYERDUMMY", 1860 - 20, GROUND - 64, 40, 64)
 put("HEALTHANDALL", 64, 0, 16, 16)
 put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
+# The land's dress: the boss's name over the arena.
+from cards_and_exits import dress_boss
+
+dress_boss(scene, "UNDERGORUNDCREEPERS", stays=True)
 
 props = view_props("PLAYERDUMMY") + [{"name": "background_color", "type": "color", "value": "#ff100c10"}]
 scene.write("ROTTENUNDERGROUNDBOSS", "#100c10", props)

@@ -56,6 +56,10 @@ put("PLAYERDUMMY", 100 - 20, SHELF_TOP - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
 put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
+# The land's dress: the boss's name over the arena.
+from cards_and_exits import dress_boss
+
+dress_boss(scene, "STONEHEIGHTSBLINDICEMAN")
 
 props = view_props("PLAYERDUMMY") + [
     {"name": "background_color", "type": "color", "value": "#ff141c2c"},
