@@ -55,6 +55,10 @@ LANDS = {
     "industrial": ("LIGHTSBACK", "INDUSTRIMUS", "#ffa0b0c8"),
     "river": ("BLOODBACK", "RIVERMUS", "#ff9a6a6a"),
     "underground": ("UNDERGROUNDBACK", "UNDERGRMUS", "#ff8a8060"),
+    "heights": ("HEIGHTSBACK", "STONEHEIGHTSMUS", None),
+    "emerald": ("EMERALDBACK", "EMERALDNIGHTSMUS", "#ff70c090"),
+    "jungle": ("JUNGLEDAY", "JUNGLEMUS", "#ff8aa860"),
+    "brimstone": ("CASTLEIPILARS", "DUNGEONMUS", "#ff7a6a6a"),
 }
 
 
@@ -144,6 +148,30 @@ class Stage:
         if pit:
             self.pit(pit)
         return x
+
+    def lay(self, lineup, feature=None, length=1500, pen_length=480):
+        """A road of stretches, one per row of `lineup` (walkers, top, pit):
+        each with its pen and then `feature(stage, x, top, i)` called for the
+        free room past the pen (x is 1080 px into the stretch, where nothing
+        rises or falls in a jump)."""
+        for i, (walkers, top, pit) in enumerate(lineup):
+            x = self.stretch(length, walkers, top=top, pit=pit, pen_length=pen_length)
+            if feature:
+                feature(self, x + 1080, top if top is not None else self.top, i)
+
+    def home_straight(self, exit_kind, checkpoint=None, walkers=(), coins=8):
+        """The last run to the far end: the checkpoint on it, a pen of
+        `walkers` past it, coins and a full health, then the exit."""
+        last = self.run(self.width - self.x)
+        if checkpoint:
+            self.checkpoint(*checkpoint)
+        end = min(last + 1260, self.width - 200)
+        if walkers and end - (last + 560) >= 300:
+            self.pen(last + 560, end, list(walkers))
+        self.coins(last + 100, self.top - 24, coins)
+        self.item("HEALTHFULL", min(last + 1360, self.width - 100), self.top)
+        self.finish(exit_kind)
+        self.write()
 
     def crossing(self, width, floor="MAINFLOOR", thickness=32):
         """A bridge of a jump-through floor at the road's height over a gap:

@@ -46,6 +46,9 @@ constexpr Through kStages[] = {
     {"ROTTENUNDERGROUNDONE", 1030, "togroundtwo", "LANDSOFVELDRA"},
     {"ROTTENUNDERGROUNDTWO", 1140, "togroundthree", "LANDSOFVELDRA"},
     {"ROTTENUNDERGROUNDTHREE", 1030, "togroundboss", "LANDSOFVELDRA"},
+    {"STONEHEIGHTSONE", 1460, "toheightstwo", "LANDSOFVELDRA"},
+    {"STONEHEIGHTSTWO", 1460, "toheightsthree", "LANDSOFVELDRA"},
+    {"STONEHEIGHTSTHREE", 1515, "toheightsboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
