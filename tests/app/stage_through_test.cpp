@@ -49,6 +49,9 @@ constexpr Through kStages[] = {
     {"STONEHEIGHTSONE", 1460, "toheightstwo", "LANDSOFVELDRA"},
     {"STONEHEIGHTSTWO", 1460, "toheightsthree", "LANDSOFVELDRA"},
     {"STONEHEIGHTSTHREE", 1515, "toheightsboss", "LANDSOFVELDRA"},
+    {"EMERALDSTONESONE", 1410, "toemeraldtwo", "LANDSOFVELDRA"},
+    {"EMERALDSTONESTWO", 1950, "toemeraldthree", "LANDSOFVELDRA"},
+    {"EMERALDSTONESTHREE", 1895, "toemeraldboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
