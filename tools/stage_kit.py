@@ -134,7 +134,7 @@ class Stage:
         self.x += width
         self.after_pit = True
 
-    def stretch(self, length, walkers=(), top=None, pit=192, coins=6, marker=32, pen_length=None):
+    def stretch(self, length, walkers=(), top=None, pit=192, coins=6, marker=32, pen_length=None, water=None):
         """One stretch of road: a run of `length` px with a row of coins, a
         pen of `walkers` from 560 px in (clear of the jump that lands on the
         stretch) to 100 px before its end or for `pen_length` px, and then a
@@ -146,16 +146,16 @@ class Stage:
             assert end - (x + 560) >= 300, f"{self.name}: a stretch of {length} px has no room for a pen"
             self.pen(x + 560, end, list(walkers), marker=marker)
         if pit:
-            self.pit(pit)
+            self.pit(pit, water=water)
         return x
 
-    def lay(self, lineup, feature=None, length=1500, pen_length=480):
+    def lay(self, lineup, feature=None, length=1500, pen_length=480, water=None):
         """A road of stretches, one per row of `lineup` (walkers, top, pit):
         each with its pen and then `feature(stage, x, top, i)` called for the
         free room past the pen (x is 1080 px into the stretch, where nothing
         rises or falls in a jump)."""
         for i, (walkers, top, pit) in enumerate(lineup):
-            x = self.stretch(length, walkers, top=top, pit=pit, pen_length=pen_length)
+            x = self.stretch(length, walkers, top=top, pit=pit, pen_length=pen_length, water=water)
             if feature:
                 feature(self, x + 1080, top if top is not None else self.top, i)
 

@@ -52,6 +52,9 @@ constexpr Through kStages[] = {
     {"EMERALDSTONESONE", 1410, "toemeraldtwo", "LANDSOFVELDRA"},
     {"EMERALDSTONESTWO", 1950, "toemeraldthree", "LANDSOFVELDRA"},
     {"EMERALDSTONESTHREE", 1895, "toemeraldboss", "LANDSOFVELDRA"},
+    {"JUNGLEOFMONSTERSONE", 1545, "tojungletwo", "LANDSOFVELDRA"},
+    {"JUNGLEOFMONSTERSTWO", 1030, "tojunglethree", "LANDSOFVELDRA"},
+    {"JUNGLEOFMONSTERSTHREE", 1460, "todungeonone", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
