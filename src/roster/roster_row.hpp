@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "player/warrior_rows.hpp"
-#include "roster/slash_rows.hpp"
 
 namespace veldra {
 

@@ -11,6 +11,7 @@
 #include "player/warrior_input.hpp"
 #include "roster/objects.hpp"
 #include "roster_a_fixture.hpp"
+#include "support/shipped_kit.hpp"
 #include "weapons/thrown_rows.hpp"
 
 namespace veldra {
@@ -127,7 +128,7 @@ const ThrowCase kThrows[] = {
 
 // The thrown object starts at x offset 0 and the row's height, with its
 // speed and direction, as the thrown-weapon table's row of that type (its
-// sound at creation, its tint); facing 0 throws nothing. The warrior throws
+// sound at creation, its tint, its trail); facing 0 throws nothing. The warrior throws
 // in mid-air, where no floor turns a weapon into anything else.
 TEST(RosterA, EachFormThrowsItsOwnWeaponAsTheThrownTableHasIt) {
   constexpr double kDegree = 3.14159265358979323846 / 180;
@@ -156,6 +157,14 @@ TEST(RosterA, EachFormThrowsItsOwnWeaponAsTheThrownTableHasIt) {
       if (row->tint != kNoTint) {
         EXPECT_EQ(thrown->image_blend, row->tint) << c.pone;
         EXPECT_DOUBLE_EQ(thrown->image_alpha, row->alpha) << c.pone;
+      }
+      // Its trail, if its row has one, puffs behind it from its own steps.
+      w.particles.clear();
+      w.step();
+      for (const Puff& puff : row->trail) {
+        bool seen = false;
+        for (const ParticleBurst& b : w.particles.bursts) seen |= b.kind == puff.kind && b.color == puff.colour;
+        EXPECT_TRUE(seen) << c.pone << ": the trail of " << row->name;
       }
     }
     RosterAWorld t;
@@ -369,6 +378,27 @@ TEST(RosterA, ARowNamingAMissingTypeIsRefusedAtStartUp) {
   } catch (const RegistryError& e) {
     EXPECT_NE(std::string(e.what()).find("BROKENWARRIOR"), std::string::npos) << e.what();
   }
+}
+
+// Every sprite a roster A row names is drawn by a recipe of the shipped art:
+// a missing one would load as a placeholder box of another size, and the
+// form would stand off its floor.
+TEST(RosterA, EverySpriteTheRowsNameHasARecipe) {
+  const SpriteKit& kit = test::shipped_kit();
+  auto thrown_sprite = [](int type) {
+    for (const ThrownRow& r : thrown_rows())
+      if (r.number == type) return r.sprite;
+    return std::string_view{};
+  };
+  for (const WarriorRow* r : test::roster_a_rows()) {
+    for (std::string_view n : test::role_sprites(r->sprites)) EXPECT_TRUE(kit.has(n)) << r->name << ": " << n;
+    for (int type : {r->thrown_r, r->thrown_l}) {
+      EXPECT_FALSE(thrown_sprite(type).empty()) << r->name << ": " << type;
+      EXPECT_TRUE(kit.has(thrown_sprite(type))) << r->name << ": " << thrown_sprite(type);
+    }
+  }
+  for (const SlashRow* s : test::roster_a_slashes()) EXPECT_TRUE(kit.has(s->sprite)) << s->name;
+  for (const MarkRow* m : test::roster_a_marks()) EXPECT_TRUE(kit.has(m->sprite)) << m->name;
 }
 
 }  // namespace
