@@ -13,7 +13,7 @@ import sys
 from scene_writer import walker_art
 
 ROWS = os.path.join(os.path.dirname(__file__), "..", "src", "enemies")
-ROW = re.compile(r'obj::(\w+),\s*"(\w+)"')
+ROW = re.compile(r'(?:obj::|Row\{)(\w+),\s*"(\w+)"')
 
 
 def catalogue():

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/BATTLEFORTHEKINGDOM.tmj, the kingdom battle, and its
-stand-in sequel DARKNESSCUTSCENE.
+sequel DARKNESSCUTSCENE, the darkness scroll.
 
 The warrior starts on foot at the left end, against a wall. Its first swing
 (only facing left) makes it the rider, which rides right by itself at 11.8 px
@@ -16,7 +16,13 @@ On the way stand the kingdom's soldiers and pace the battle's enemies, one
 pen each, all of them killable by the swing: the dark rider, both sinners,
 the rotting dead, the possessor, the garkon, the horseman, the large wolf and
 the tarmon. Coins, point items and a continue lie at the rider's height, so
-riding through gathers them. The scene shows no heads-up display: the
+riding through gathers them.
+
+Along the top of the view, on a ledge of its own that no jump of the
+rider's reaches, the kingdom's charge meets the dark host: two warriors
+ride right from the start, two of the dark ones come left to meet them, and
+a ghost and a large enemy pace a pen between them, for the warriors to cut
+down. The scene shows no heads-up display: the
 avatars cannot die, and their health is a value nothing reads.
 """
 
@@ -100,14 +106,44 @@ scene.coins(8340, GROUND - 40, 3, 60)
 item("POINTSTHOUSANDITEM", 8540)
 item("CONTINUEITEM", 8600)
 
+# The charge on its ledge: its top 200 px above the ground, so the rider's
+# highest jump (its head about 163 px above the ground) stays below it.
+LEDGE = GROUND - 200
+put("MAINFLOOR", 240, LEDGE, 3400, 32)
+scene.marker("TURNRIGHTMARK", 1500, LEDGE)
+scene.marker("TURNLEFTMARK", 2016, LEDGE)
+walker("DEADROTT", "deadrottR", 1640, LEDGE)
+walker("GARKON", "garkonR", 1860, LEDGE)
+put("CUTSCNFLAGWARRIOR", 340 - 20, LEDGE - 64, 40, 64)
+put("CUTSCNWARRIOR", 420 - 20, LEDGE - 64, 40, 64)
+walker("CUTSCNEVIL", "cutscnevilL", 3000, LEDGE)
+walker("CUTSCNEVILTWO", "cutscneviltwoL", 3200, LEDGE)
+
 props = view_props("WARHAMMERMERC") + [
     {"name": "background_color", "type": "color", "value": "#ff140e1c"},
     {"name": "note", "type": "string", "value": "ENTER THE DARKTHRONE"},
 ]
 scene.write("BATTLEFORTHEKINGDOM", "#140e1c", props)
 
-# The cutscene the battle leads to, empty until the cutscenes are built.
-Scene(640, 480).write("DARKNESSCUTSCENE", "#000000", [
-    {"name": "note", "type": "string", "value": "Stand-in until the cutscenes are built: the battle's way out leads here."},
-    {"name": "background_color", "type": "color", "value": "#ff000000"},
+# ---- the darkness scroll ----
+# The view follows the invisible controller up at 3.4 px a step for its 800
+# steps, from the scene's foot to 200 px from its top. The king's cliffs
+# rise from below the view at 3.6, so they climb into it, and halt at the
+# stopper as the scroll ends. The cliff pieces come first: the king's cliffs
+# set them moving at their creation.
+DARK_W, DARK_H = 640, 3400
+START_Y = DARK_H - 240          # the view starts at the scene's foot
+KING_TOP = DARK_H - 150         # the king shows at the view's foot
+dark = Scene(DARK_W, DARK_H)
+dark.put("CUTSCNKINCLIFF", 20, DARK_H - 100, 160, 480)
+dark.put("CUTSCNKINCLIFF", 470, DARK_H - 60, 160, 480)
+dark.put("CUTSCNKINGCLIFFS", 220, KING_TOP, 200, 560)
+# Met when the cliffs' top reaches y 400, 792 steps in.
+dark.put("CLIFFSTOP", 220, 396, 200, 4)
+dark.put("CUTSCENECNTRL", 320 - 8, START_Y - 8, 16, 16)
+dark.write("DARKNESSCUTSCENE", "#06040c", view_props("CUTSCENECNTRL", hborder=320, vborder=240) + [
+    {"name": "bg0_image", "type": "string", "value": "darknesssky"},
+    {"name": "bg0_tile_h", "type": "bool", "value": True},
+    {"name": "bg0_tile_v", "type": "bool", "value": True},
+    {"name": "background_color", "type": "color", "value": "#ff06040c"},
 ])

@@ -53,6 +53,7 @@ PLAYER_FLOOR = GROUND - 72
 put("MAINFLOOR", 1160, PLAYER_FLOOR, 104, 16)
 put("PLAYERDUMMY", 1220 - 20, PLAYER_FLOOR - 64, 40, 64)
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 
 props = view_props("PLAYERDUMMY") + [
     {"name": "bg0_image", "type": "string", "value": "backdropbrimstone"},

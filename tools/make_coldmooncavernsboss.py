@@ -84,6 +84,7 @@ ice_ledge(300, GROUND - 70, 140)
 ice_ledge(440, GROUND - 135, 120)
 put("PLAYERDUMMY", 700 - 20, LEDGE - 64, 40, 64)
 put("HEALTHANDALL", 96, 0, 16, 16)
+put("OPENMENU", 112, 0, 16, 16)  # the pause button opens the pause menu
 
 props = view_props("PLAYERDUMMY") + [
     {"name": "background_color", "type": "color", "value": "#ff0a1420"},

@@ -46,6 +46,7 @@ put("FROSTKING", BOSS_X - BOSS_OX, GROUND - 4 - BOSS_H, BOSS_W, BOSS_H)
 put("PLAYERDUMMY", 130 - 20, GROUND - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 
 props = view_props("PLAYERDUMMY") + [
     {"name": "background_color", "type": "color", "value": "#ff0e1628"},

@@ -33,6 +33,7 @@ THRONE_X = 1100
 hall.put("DRACONANTHRONEOBJ", THRONE_X - THRONE_OX, FLOOR - THRONE_H, THRONE_W, THRONE_H)
 hall.put("PLAYERDUMMY", 200 - 20, FLOOR - 64, 40, 64)
 hall.put("HEALTHANDALL", 96, 0, 16, 16)
+hall.put("OPENMENU", 112, 0, 16, 16)  # the pause button opens the pause menu
 
 # View 1: the throne's end, with (860, 900) at its middle.
 VIEW1 = {"x": 540, "y": 660, "w": 640, "h": 480, "visible": False}
@@ -60,6 +61,7 @@ fight.put("DRACONANKILL", 120 - DRAC_OX, GALLERY - DRAC_H, DRAC_W, DRAC_H)
 fight.put("DRACONANFIGHTSTANDIN", 330 - BANNER_OX, 110 - BANNER_OY, BANNER_W, BANNER_H)
 fight.put("PLAYERDUMMY", 200 - 20, F_FLOOR - 64, 40, 64)
 fight.put("HEALTHANDALL", 96, 0, 16, 16)
+fight.put("OPENMENU", 112, 0, 16, 16)  # the pause button opens the pause menu
 fight.write("DRACONANFIGHT", "#0a0610", view_props("PLAYERDUMMY") + [
     {"name": "note", "type": "string", "value": "Stand-in until the fight with Draconan is built."},
     {"name": "background_color", "type": "color", "value": "#ff0a0610"},

@@ -52,6 +52,7 @@ put("MAINFLOOR", 2440, PLAYER_FLOOR, 104, 16)
 put("PLAYERDUMMY", 2500 - 20, PLAYER_FLOOR - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 
 # The ground rider: on the ground itself (it touches no solid: its feet are
 # at the ground's top), riding 1900 to 2380.

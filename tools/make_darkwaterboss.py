@@ -38,6 +38,7 @@ put("SERPENTDARKWATERS", SERPENT_X - SERPENT_OX, GROUND - SERPENT_H, SERPENT_W, 
 
 put("PLAYERDUMMY", 100 - 20, GROUND - 64, 40, 64)
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 
 props = view_props("PLAYERDUMMY", hborder=280) + [
     {"name": "bg0_image", "type": "string", "value": "backdropdarkwaters"},

@@ -50,6 +50,7 @@ put("ANCIENTEMPEROR", TRIBESMAN_X - MAN_OX, GROUND - 4 - MAN_H, MAN_W, MAN_H)
 put("PLAYERDUMMY", 80 - 20, GROUND - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 
 props = view_props("PLAYERDUMMY") + [
     {"name": "background_color", "type": "color", "value": "#ff0a1a14"},

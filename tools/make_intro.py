@@ -4,6 +4,9 @@
 from scene_writer import Scene
 
 scene = Scene(640, 480)
+# 400 steps on the title: the epilogue while the attract run goes on, unless
+# a key was pressed.
+scene.put("INTROSTANCER", 0, 0, 16, 16)
 scene.write("INTRO", "#000000", [
     {"name": "background_color", "type": "color", "value": "#ff000000"},
 ])

@@ -61,6 +61,7 @@ for kind, top, span, x in CREEPERS:
 
 put("PLAYERDUMMY", 1860 - 20, GROUND - 64, 40, 64)
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 
 props = view_props("PLAYERDUMMY") + [{"name": "background_color", "type": "color", "value": "#ff100c10"}]
 scene.write("ROTTENUNDERGROUNDBOSS", "#100c10", props)

@@ -37,6 +37,7 @@ put("WINDGODBOSS", GOD_X - GOD_OX, GOD_Y - GOD_OY, GOD_W, GOD_H)
 
 put("PLAYERDUMMY", 1240 - 20, SAND - 64, 40, 64)
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 
 DESERT = [
     {"name": "bg0_image", "type": "string", "value": "backdropsands"},

@@ -38,6 +38,7 @@ put("KAH", KAH_X - ox, KAH_Y - oy, w, h)
 put("PLAYERDUMMY", 100 - 20, LEDGE_TOP - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 
 props = view_props("PLAYERDUMMY") + [
     {"name": "background_color", "type": "color", "value": "#ff1e160a"},

@@ -55,6 +55,7 @@ put("BLINDICEMAN", ICEMAN_X - MAN_OX, SHELF_TOP - MAN_H, MAN_W, MAN_H)
 put("PLAYERDUMMY", 100 - 20, SHELF_TOP - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 
 props = view_props("PLAYERDUMMY") + [
     {"name": "background_color", "type": "color", "value": "#ff141c2c"},

@@ -56,6 +56,7 @@ put("OGRETITAN", OGRE_X - w // 2, GROUND + 2 - h, w, h)
 put("PLAYERDUMMY", 100 - 20, GROUND - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 
 props = view_props("PLAYERDUMMY", hborder=280) + [
     {"name": "background_color", "type": "color", "value": "#ff1a1428"},

@@ -9,8 +9,8 @@ creep hovers over the pit. Past a rampart at the end of the old road lies
 the shooters' reach: a wanderer, a fiery guard on its ledge, the trail
 layer, a coconut-throwing chimp and a dead one. The stage has no checkpoint point, so it has no checkpoint flag: the
 flag sets the game-wide checkpoint, and the next stage would then start at
-its own checkpoint. Against the far wall stands the exit that opens the
-second stage.
+its own checkpoint. Against the far wall stands the way on to the
+shaman's scene, which opens the second stage.
 
 A straw target stands on the ground by the start, for the first throw.
 """
@@ -44,6 +44,7 @@ solid(0, GROUND, 1000, HEIGHT - GROUND)
 put("PLAYERDUMMY", 100 - 20, GROUND - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 coins(160, GROUND - 40, 3)
 put("MAINFLOOR", 300, 500, 192, 32)
 coins(316, 470, 4)
@@ -240,11 +241,12 @@ put("STRAWTARGET", 320 - 16, GROUND - 48, 32, 48)
 
 # --- the stage's card and its exit ---
 # The stage's name over the start for 150 steps. Against the far wall, the
-# exit that opens the second stage and goes back to the world map.
+# way on to the shaman's scene, which opens the second stage and goes back
+# to the world map.
 from cards_and_exits import title_card, stage_exit
 
 title_card(scene, "LOGOWARHAMMERONE")
-stage_exit(scene, "TOWARHAMMERTWO", WIDTH - 32, GROUND)
+stage_exit(scene, "GOTOCUTSHAMANSCENE", WIDTH - 32, GROUND)
 # --- end of the card and the exit ---
 
 props = [

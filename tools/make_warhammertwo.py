@@ -80,6 +80,7 @@ ground(0, 3904, LOW)
 put("PLAYERDUMMY", 96 - 20, LOW - 64, 40, 64)
 # The lives controller comes after the body it watches.
 put("HEALTHANDALL", 64, 0, 16, 16)
+put("OPENMENU", 80, 0, 16, 16)  # the pause button opens the pause menu
 put("MAINFLOOR", 320, 736, 192, 32)
 coins(352, 736, 4)
 # The rider's floor runs from the end wall to the coin platform, one pen with

@@ -53,6 +53,8 @@ LANDS = {
     "sands": ("RVBACK", "DESERTMUS", "#ffe8c890"),
     "sandtomb": ("TOMBBACK", "DESERTMUS", "#ffc8a878"),
     "industrial": ("LIGHTSBACK", "INDUSTRIMUS", "#ffa0b0c8"),
+    "river": ("BLOODBACK", "RIVERMUS", "#ff9a6a6a"),
+    "underground": ("UNDERGROUNDBACK", "UNDERGRMUS", "#ff8a8060"),
 }
 
 

@@ -4,9 +4,6 @@
 
 namespace veldra::obj {
 
-// Shown in CONTINUE until the continue screen is built.
-inline constexpr int CONTINUESTANDIN = 27000;
-
 // The selection screens' wall piece: the free cursors never step onto it.
 inline constexpr int SOLIDPLYBLK = 1558;
 
@@ -28,6 +25,17 @@ inline constexpr int SAVECHOOSER = 27102;
 // switch-off locks them again.
 inline constexpr int CHEATALLLEV = 27400;
 inline constexpr int CHEATALLLEVOFF = 27401;
+
+// The pause menu: the trigger placed in the stages, the menu that freezes
+// the room, and the backdrop it shows over the frozen scene.
+inline constexpr int OPENMENU = 27402;
+inline constexpr int GAMEMENU = 27403;
+inline constexpr int INTROBUTTBACK = 27404;
+
+// The continue screen: its cursor and the YES and NO boxes.
+inline constexpr int CONTINUESELECT = 27405;
+inline constexpr int CONTINUEYESBOX = 1757;
+inline constexpr int CONTINUENOBOX = 1758;
 
 // The cheat room: five symbol wheels, the stepped cursor, the OK and exit
 // boxes, the heading, the hint line, the thirteen result captions and the

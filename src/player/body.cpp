@@ -158,12 +158,15 @@ void touch_points500(Ctx& c) { collect_points(c, 500); }
 void touch_points1000(Ctx& c) { collect_points(c, 1000); }
 void touch_continue(Ctx& c) { collect_continue(c); }
 
-// The staff spot reads the gamepad alone: A, then X, then B, each held.
+// The staff spot reads the gamepad alone: A, then X, then B, each held. B
+// drops a staff only while none is about, so holding it does not pour staffs
+// on the stage (each one bounces on the floor until it is taken).
 void touch_staff_spot(Ctx& c) {
   const PadState& pad = c.w.input.pad[0];
   if (pad.button[1]) c.g.igotdstaff = 1;
   if (c.g.igotdstaff == 1 && pad.button[3]) c.g.igotdstaff = 2;
-  if (c.g.igotdstaff == 2 && pad.button[2]) c.w.create(bp::STAFFOUREK, c.w.views[0].x, c.w.views[0].y - 480);
+  if (c.g.igotdstaff == 2 && pad.button[2] && !c.w.exists(bp::STAFFOUREK))
+    c.w.create(bp::STAFFOUREK, c.w.views[0].x, c.w.views[0].y - 480);
 }
 
 void touch_sabre_spot(Ctx& c) {
@@ -179,7 +182,7 @@ void phoex_and_remove(Ctx& c) {
   c.w.destroy(*c.other);
 }
 
-void touch_areos_item(Ctx& c) {
+void touch_cronin_shroud(Ctx& c) {
   c.g.alaareos = 1;
   c.self.alarm[0] = 4;
   phoex_and_remove(c);
@@ -191,9 +194,9 @@ void touch_ravenfell_item(Ctx& c) {
   phoex_and_remove(c);
   flashy(c);
 }
+// The stomp bonus is the item's own (it acts before this touch).
 void touch_emerald_king(Ctx& c) {
   c.g.alaemeraldking = 1;
-  c.w.score += 5000;
   c.self.alarm[1] = 4;
   phoex_and_remove(c);
 }
@@ -253,7 +256,7 @@ constexpr BodyContact kBodyContacts[] = {
     {obj::FLAGRED, touch_checkpoint_flag},
     {bp::STAFFSPOT, touch_staff_spot},
     {bp::SABRESPOT, touch_sabre_spot},
-    {bp::AREOSITEM, touch_areos_item},
+    {bp::CRONINSHROUD, touch_cronin_shroud},
     {bp::RAVENFELLITEM, touch_ravenfell_item},
     {bp::GETEMERALDKING, touch_emerald_king},
     {bp::UREKALTITEM, touch_urekalt_item},

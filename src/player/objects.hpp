@@ -70,7 +70,7 @@ using obj::ENEMYDUMMYSM;
 using obj::FROSTSTOMPTARGET;
 inline constexpr int SHATTERBLOCK = 1142;
 inline constexpr int SABRESPOT = 1796;
-inline constexpr int AREOSITEM = 1801;
+inline constexpr int CRONINSHROUD = 1801;
 inline constexpr int RAVENFELLITEM = 1804;
 inline constexpr int GETEMERALDKING = 1810;
 inline constexpr int UREKALTITEM = 1811;

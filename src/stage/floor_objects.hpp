@@ -47,6 +47,7 @@ inline constexpr int WATERICEE = 1289;
 inline constexpr int REDWATERS = 1291;
 inline constexpr int GODWATERS = 1293;
 inline constexpr int FALLOBLOOD = 21003;
+inline constexpr int BOUNCESURFACE = 1290;  // the Sacred Gods' moon bounces off it
 
 // Floor pieces with code.
 inline constexpr int PURPLEFLOORSOLID = 21010;

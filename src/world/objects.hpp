@@ -5,7 +5,6 @@
 namespace veldra::obj {
 
 inline constexpr int LOADERNEXTLEV = 25000;      // a boss loader's move on to its boss scene
-inline constexpr int FUTURECITYSTANDIN = 25002;  // the story scene CUTSCENEFUTURE's stand-in
 
 // The stage table. Tiles keep the game's numbers; covers and descriptions
 // take 25100-25399.
@@ -258,5 +257,57 @@ inline constexpr int SAVEBOXTWO = 1844;
 inline constexpr int SAVEBOXTHREE = 1845;
 inline constexpr int SAVEGAMEBOX = 669;
 inline constexpr int LOADGAMEBOX = 670;
+
+// The unlock messages and the ending slides (25900-25999).
+inline constexpr int CRONINSHROUDWORD = 25900;  // the six unlock messages, in table order
+inline constexpr int JAISWORDWORD = 25901;
+inline constexpr int EMERALDKINGWORD = 25902;
+inline constexpr int UREKWORD = 25903;
+inline constexpr int UREKWORDTWO = 25904;
+inline constexpr int SACREDGODSWORDSS = 25905;
+inline constexpr int EPICLINERCNTRL = 25910;     // the epilogue's slide show, in DEATHROOM
+inline constexpr int CONGRATSEPICLINER = 25911;  // the congratulation slides, in CONGRATS
+inline constexpr int RVGAMEBACK = 25920;         // the eight slide drawers, in show order
+inline constexpr int VORNISKBACK = 25921;
+inline constexpr int INCOLLABBACK = 25922;
+inline constexpr int NAMESCOLLABBACK = 25923;
+inline constexpr int COLLABLOGOBACK = 25924;
+inline constexpr int CONONE = 25925;
+inline constexpr int CONTWO = 25926;
+inline constexpr int CONTHREEFINAL = 25927;
+// The story cutscenes' controllers, triggers and actors (25800-25899);
+// CLIFFSTOP keeps the game's number.
+inline constexpr int CUTSCENEONECONTROL = 25800;
+inline constexpr int CUTSCENETWOCONTROL = 25801;
+inline constexpr int CUTSCENETHREECONTROL = 25802;
+inline constexpr int CUTSCENEFOURCONTROL = 25803;
+inline constexpr int INTROSTANCER = 25804;
+inline constexpr int TIMER2NEXT = 25805;
+inline constexpr int BIGFREAKK = 25806;
+inline constexpr int RIVERCTSCNCNTRL = 25807;
+inline constexpr int WARHAMWORDSAPPEAR = 25808;
+inline constexpr int PRLGSTEER = 25810;
+inline constexpr int PRLGSTEERB = 25811;
+inline constexpr int MRKEPICLOGUE = 25812;
+inline constexpr int BGOREEPICLOGUE = 25813;
+inline constexpr int RIVERCNTRLSTART = 25820;
+inline constexpr int TORIVERLOGUETWO = 25821;
+inline constexpr int GOTOCUTSHAMANSCENE = 25822;
+inline constexpr int SHAMANCUTCONTROL = 25830;
+inline constexpr int WARHAMMERWORDS = 25831;
+inline constexpr int CITYFUTUREWORDS = 25832;
+inline constexpr int SPEAKERSENTRY = 25833;
+inline constexpr int GODSSCENEFOLLOW = 25840;
+inline constexpr int WORDSCUTGODS = 25841;
+inline constexpr int GODDOVES = 25842;
+inline constexpr int CUTMERCGOD = 25843;
+inline constexpr int CUTSCNWARRIOR = 25850;
+inline constexpr int CUTSCNFLAGWARRIOR = 25851;
+inline constexpr int CUTSCNEVIL = 25852;
+inline constexpr int CUTSCNEVILTWO = 25853;
+inline constexpr int CUTSCENECNTRL = 25860;
+inline constexpr int CUTSCNKINGCLIFFS = 25861;
+inline constexpr int CUTSCNKINCLIFF = 25862;
+inline constexpr int CLIFFSTOP = 1559;
 
 }  // namespace veldra::obj

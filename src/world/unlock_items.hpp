@@ -3,9 +3,12 @@
 
 namespace veldra {
 
-// The pickups and spots that unlock secret warriors, as simple objects: the
-// player body's handlers do the unlocking. The falling staff and sabre fall
-// in and lie where they land.
+// The items and spots that unlock the secret warriors, with their own motion
+// (the player body's touch does the unlocking), and the six messages that
+// stand in the rooms where an unlock is seen.
 void install_unlock_items(Assets& assets);
+
+// What the Emerald King's stomp adds to the score.
+inline constexpr int kEmeraldKingStompBonus = 5000;
 
 }  // namespace veldra

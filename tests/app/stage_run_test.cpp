@@ -133,9 +133,10 @@ TEST(StageRun, WarHammerOneThroughToTheFarEndTakingEverything) {
 }
 
 // The whole first stage, over the rampart and along the road under the
-// shooters' fire, past the creeper and the bat, to the exit against the far
-// wall: the step that touches it opens the second stage and goes back to the
-// world map, with the lives, coins and score the stage was left with.
+// shooters' fire, past the creeper and the bat, to the way on against the far
+// wall: the step that touches it goes to the shaman's scene, which opens the
+// second stage and goes back to the world map, with the lives, coins and
+// score the stage was left with.
 TEST(StageRun, WarHammerOneTheWholeStageToItsExit) {
   nlohmann::json state = run_headless({"WARHAMMERONE", "warhammerone_far_end.txt", 727});
   ASSERT_TRUE(state.is_object()) << "no state dump";
@@ -149,13 +150,19 @@ TEST(StageRun, WarHammerOneTheWholeStageToItsExit) {
   EXPECT_EQ(g["ponelives"], 6) << "no life lost";
   EXPECT_EQ(g["towarhammertwo"], 0);
 
+  // The way on leads to the shaman's scene, which opens the second stage as
+  // it begins and goes back to the world map when its panels are told.
   nlohmann::json left = run_headless({"WARHAMMERONE", "warhammerone_far_end.txt", 728});
   ASSERT_TRUE(left.is_object()) << "no state dump";
-  EXPECT_EQ(left["scene"], "LANDSOFVELDRA");
+  EXPECT_EQ(left["scene"], "WARHAMMERCUTSCENE");
   EXPECT_EQ(left["globals"]["towarhammertwo"], 1);
+  nlohmann::json told = run_headless({"WARHAMMERONE", "warhammerone_far_end.txt", 728 + 800});
+  ASSERT_TRUE(told.is_object()) << "no state dump";
+  EXPECT_EQ(told["scene"], "LANDSOFVELDRA");
+  EXPECT_EQ(told["globals"]["towarhammertwo"], 1);
   for (const char* kept : {"ponelives", "coins", "healthpone", "checkpoint", "pone"})
-    EXPECT_EQ(left["globals"][kept], g[kept]) << kept;
-  EXPECT_EQ(left["score"], state["score"]);
+    EXPECT_EQ(told["globals"][kept], g[kept]) << kept;
+  EXPECT_EQ(told["score"], state["score"]);
 }
 
 struct RiddenSlash {
@@ -336,11 +343,14 @@ const nlohmann::json* avatar_of(const nlohmann::json& state) {
   return nullptr;
 }
 
+// The battle's enemies on the rider's ground, not the pair on the charge's
+// ledge above it.
 int battle_enemies(const nlohmann::json& state) {
+  constexpr double kBelowTheLedge = 700;
   int n = 0;
   for (const char* kind : {"KINGDOMFOE", "KINGDOMFOETWO", "DARKMANHORSE", "DARKSINNER", "DEADROTT", "POSSESOR",
                            "GARKON", "DARKERSINNER", "HORSEANDMAN", "WOLFER", "DARKTARMON"})
-    n += count_of(state, kind);
+    for (const auto& i : state["instances"]) n += i["type"] == kind && i["y"].get<double>() > kBelowTheLedge;
   return n;
 }
 
@@ -389,7 +399,7 @@ TEST(StageRun, BattleForTheKingdomWalkSwingAndRideToTheExit) {
   EXPECT_EQ(end["globals"]["fallndie"], 0) << "left by the right, not below";
   EXPECT_GE(end["globals"]["coins"].get<double>(), 1);
   EXPECT_EQ(end["globals"]["unocontinue"], 1) << "the continue at the edge";
-  EXPECT_EQ(end["instances"].size(), 0u) << "the stand-in is empty";
+  EXPECT_EQ(count_of(end, "CUTSCENECNTRL"), 1) << "the darkness scroll begins";
 }
 
 }  // namespace

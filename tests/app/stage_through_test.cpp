@@ -19,7 +19,7 @@ using test::run_headless_with;
 struct Through {
   const char* scene;
   int frames;        // the step the walk is through the exit
-  const char* flag;  // the unlock flag the exit sets
+  const char* flag;  // the unlock flag the exit sets, if any
   const char* next;  // the scene the exit leads to
 };
 
@@ -37,6 +37,15 @@ constexpr Through kStages[] = {
     {"INDUSTRIALLIGHTONE", 940, "tofierytwo", "LANDSOFVELDRA"},
     {"INDUSTRIALLIGHTTWO", 940, "tofierythree", "LANDSOFVELDRA"},
     {"INDUSTRIALLIGHTTHREE", 1080, "tofieryboss", "LANDSOFVELDRA"},
+    {"DARKWATERONE", 670, "tosandsone", "LANDSOFVELDRA"},
+    {"DARKWATERTWO", 670, "todarkwatersboss", "LANDSOFVELDRA"},
+    {"DARKWATERTHREE", 870, nullptr, "LANDSOFVELDRA"},  // the bonus way opens nothing
+    {"RIVEROFDEATHONE", 812, nullptr, "RIVERCUTSCENEB"},  // the landing's scene, on to the second stage
+    {"RIVEROFDEATHTWO", 1410, "toriverthree", "LANDSOFVELDRA"},
+    {"RIVEROFDEATHTHREE", 1410, "toriverthreea", "LANDSOFVELDRA"},
+    {"ROTTENUNDERGROUNDONE", 1030, "togroundtwo", "LANDSOFVELDRA"},
+    {"ROTTENUNDERGROUNDTWO", 1140, "togroundthree", "LANDSOFVELDRA"},
+    {"ROTTENUNDERGROUNDTHREE", 1030, "togroundboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
@@ -44,16 +53,19 @@ std::string lower(std::string s) {
   return s;
 }
 
-TEST(StageThrough, EachRecordedWalkReachesItsExit) {
-  for (const Through& t : kStages) {
-    SCOPED_TRACE(t.scene);
-    nlohmann::json state = run_headless({t.scene, lower(t.scene) + "_through.txt", t.frames});
-    ASSERT_TRUE(state.is_object()) << "no state dump";
-    EXPECT_EQ(state["scene"], t.next);
-    EXPECT_EQ(state["globals"][t.flag], 1);
-    EXPECT_GE(state["globals"]["ponelives"].get<int>(), 5) << "the walk costs no life";
-  }
+class StageThrough : public ::testing::TestWithParam<Through> {};
+
+TEST_P(StageThrough, TheRecordedWalkReachesTheExit) {
+  const Through& t = GetParam();
+  nlohmann::json state = run_headless({t.scene, lower(t.scene) + "_through.txt", t.frames});
+  ASSERT_TRUE(state.is_object()) << "no state dump";
+  EXPECT_EQ(state["scene"], t.next);
+  if (t.flag) EXPECT_EQ(state["globals"][t.flag], 1);
+  EXPECT_GE(state["globals"]["ponelives"].get<int>(), 5) << "the walk costs no life";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, StageThrough, ::testing::ValuesIn(kStages),
+                         [](const ::testing::TestParamInfo<Through>& info) { return std::string(info.param.scene); });
 
 const nlohmann::json* warrior_of(const nlohmann::json& state) {
   for (const auto& i : state["instances"])
@@ -64,7 +76,7 @@ const nlohmann::json* warrior_of(const nlohmann::json& state) {
 // A stage started again with `checkpoint` 1, as after a death past the flag:
 // the warrior stands at the row's point and is still alive and there 60
 // steps on. Rows whose stage has no scene yet are left for their stage.
-TEST(StageThrough, EveryCheckpointStartStandsSafelyOnItsPoint) {
+TEST(StageCheckpoints, EveryCheckpointStartStandsSafelyOnItsPoint) {
   const std::filesystem::path scenes = std::filesystem::path(VELDRA_SOURCE_ASSETS) / "scenes";
   int checked = 0;
   for (const CheckpointRow& row : checkpoint_rows()) {

@@ -228,7 +228,7 @@ struct UnlockCase {
 
 TEST(CorePlayBody, UnlockPickupsSetTheirFlag) {
   const UnlockCase cases[] = {
-      {"AREOSITEM", &GameState::alaareos, 0},       {"RAVENFELLITEM", &GameState::alaravenfell, 2},
+      {"CRONINSHROUD", &GameState::alaareos, 0},    {"RAVENFELLITEM", &GameState::alaravenfell, 2},
       {"GETEMERALDKING", &GameState::alaemeraldking, 1}, {"UREKALTITEM", &GameState::alaurekalt, -1},
       {"STAFFOUREK", &GameState::alaurek, 0},       {"SENTRYSABRE", &GameState::alasentry, 0},
       {"CMOON", &GameState::igotgods, 0},
@@ -261,8 +261,12 @@ TEST(CorePlayBody, StaffSpotNeedsAThenXThenB) {
   EXPECT_EQ(w.g.igotdstaff, 2);
   EXPECT_EQ(w.count(body_partner::STAFFOUREK), 1);
   t.warrior().x = 100, t.warrior().y = 550;  // the jump would leave the spot
-  w.step();  // contact and B last: one more staff every step
-  EXPECT_EQ(w.count(body_partner::STAFFOUREK), 2);
+  w.step();  // B still held on the spot: no second staff while the first is about
+  EXPECT_EQ(w.count(body_partner::STAFFOUREK), 1);
+  w.destroy(*w.first(body_partner::STAFFOUREK));
+  t.warrior().x = 100, t.warrior().y = 550;
+  w.step();  // once it is gone, B drops the next
+  EXPECT_EQ(w.count(body_partner::STAFFOUREK), 1);
 }
 
 // Player two's revive: 60 steps after it is placed, a placeholder body at

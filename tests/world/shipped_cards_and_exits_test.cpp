@@ -1,7 +1,8 @@
 // The shipped scenes' cards, loaders and exits: every boss loader names its
 // boss over its land's music and is followed in the scene order by its
 // land's boss scene; the Warhammer stages show their cards and end in the
-// exits that open the stages after them.
+// exits that open the stages after them (the first by way of the shaman's
+// scene).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,7 +74,7 @@ struct StageEnd {
 
 TEST(ShippedStages, TheWarhammerStagesShowTheirCardsAndEndInTheirExits) {
   const StageEnd cases[] = {
-      {"WARHAMMERONE", "LOGOWARHAMMERONE", "TOWARHAMMERTWO", 5480},  // past the dead one by the far wall
+      {"WARHAMMERONE", "LOGOWARHAMMERONE", "GOTOCUTSHAMANSCENE", 5480},  // past the dead one by the far wall
       {"WARHAMMERTWO", "LOGOWARHAMMERTWO", "TOWARHAMMERTHREE", 9936},  // past the checkpoint and the last pit
   };
   const SceneLibrary& scenes = test::shipped_assets().scenes;
