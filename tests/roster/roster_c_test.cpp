@@ -4,6 +4,7 @@
 // climbs with no climb sprite; a slash begun in the air.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -235,20 +236,47 @@ TEST(RosterC, EachFormThrowsItsOwnWeaponAsTheThrownTableHasIt) {
   }
 }
 
+// The form standing in the middle of a scene far wider than view 0, which
+// follows it: a thrown object leaves the view long before the scene's edge.
+World& stand_in_view(RosterCWorld& t, int pone) {
+  SceneDef s;
+  s.name = "WIDESTAGE";
+  s.width = 4000;
+  s.height = 1000;
+  s.views_enabled = true;
+  s.views[0] = View{.visible = true, .x = 0, .y = 0, .w = 640, .h = 480};
+  s.instances = {placed("MAINFLOORSOLID", 0, 600, 130, 1), placed("PLAYERDUMMY", 2000, 600)};
+  if (!t.assets.types.finalized()) t.assets.types.finalize();
+  t.assets.scenes.add(std::move(s));
+  t.world = std::make_unique<World>(t.assets, 1);
+  t.world->input.pad[0].connected = true;
+  t.world->g.pone = pone;
+  t.world->start_scene("WIDESTAGE");
+  return *t.world;
+}
+
 // The twins that no code of their own removes (the right skull fire, the
 // left hammer, the left phoenix ball) end as their coded twins do: none is
-// left once it is out of the view, however many were thrown.
+// left once it is out of the view, however many were thrown: they never
+// pile up, though the scene's edge is more than 50 steps of flight away.
 TEST(RosterC, NoThrownObjectOutlivesTheView) {
   for (const ThrowCase& c : kThrows)
     for (int side : {1, -1}) {
       RosterCWorld t;
-      World& w = t.play({placed("PLAYERDUMMY", 300, 300)}, c.pone, 2000, 1000);
+      World& w = stand_in_view(t, c.pone);
+      const int type = side > 0 ? c.right : c.left;
       w.g.direc = side;
       t.pad().button[2] = true;
-      for (int i = 0; i < 45; ++i) w.step();  // three throws
+      int most = 0;
+      for (int i = 0; i < 41; ++i) {  // three throws
+        w.step();
+        most = std::max(most, w.count(type));
+      }
       t.pad().button[2] = false;
-      for (int i = 0; i < 150; ++i) w.step();
-      EXPECT_EQ(w.count(side > 0 ? c.right : c.left), 0) << c.pone << " side " << side;
+      // Each is gone before the next throw, 20 steps on, long before the edge.
+      EXPECT_EQ(most, 1) << c.pone << " side " << side;
+      for (int i = 0; i < 30; ++i) w.step();
+      EXPECT_EQ(w.count(type), 0) << c.pone << " side " << side;
     }
 }
 
