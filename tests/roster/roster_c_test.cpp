@@ -343,6 +343,38 @@ TEST(RosterC, HangingThrowsButDoesNotSlash) {
   }
 }
 
+// The climb drop: the player's pad's A while it is connected, or joystick
+// button 1 while a joystick exists; the second pad's A never.
+TEST(RosterC, ClimbDropReadsThePlayersPadOrTheJoystick) {
+  struct Case {
+    const char* what;
+    bool pad_connected, pad_a, second_a, joy, joy_1;
+    bool drops;
+  };
+  const Case cases[] = {
+      {"pad A", true, true, false, false, false, true},
+      {"A of an unplugged pad", false, true, false, false, false, false},
+      {"second pad's A", true, false, true, false, false, false},
+      {"joystick button 1", false, false, false, true, true, true},
+      {"button 1 of no joystick", false, false, false, false, true, false},
+  };
+  for (const FormCase& f : kForms)
+    for (const Case& c : cases) {
+      RosterCWorld t;
+      World& w = t.hang(f.pone);
+      ASSERT_EQ(w.g.hanged, 1) << f.pone;
+      Input& in = w.input;
+      in.pad[0].connected = c.pad_connected;
+      in.pad[0].button[1] = c.pad_a;
+      in.pad[1].connected = c.second_a;
+      in.pad[1].button[1] = c.second_a;
+      in.joy.exists = c.joy;
+      in.joy.button[1] = c.joy_1;
+      w.step();
+      EXPECT_EQ(w.g.hanged == 0, c.drops) << f.pone << ": " << c.what;
+    }
+}
+
 // A slash begun in the air keeps the form's fall: it lands on the
 // jump-through floor only from above, and one that ends before it lands
 // ends in the air.
