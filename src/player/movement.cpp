@@ -56,6 +56,7 @@ SpriteId sprite_id(World& w, std::string_view name) {
 // Sets a sprite of the row. It goes on from the frame shown, at animation
 // speed 1; the sprite the player sees is the last one the step sets.
 void show(World& w, Instance& s, std::string_view name) {
+  if (name.empty()) return;  // a role the row leaves empty sets nothing: no placeholder box moves the feet
   w.set_sprite(s, sprite_id(w, name));
   s.image_speed = 1;
 }

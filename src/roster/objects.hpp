@@ -114,14 +114,14 @@ inline constexpr int BLACKSTAR = 1533;
 inline constexpr int BLACKSTARSLASHR = 1534;
 inline constexpr int BLACKSTARSLASHL = 1535;
 inline constexpr int BLACKSTARALT = 1536;
-inline constexpr int BLACKSTARALTSLASHR = 1537;
-inline constexpr int BLACKSTARALTSLASHL = 1538;
+inline constexpr int BLACKSTARSLASHALTR = 1537;
+inline constexpr int BLACKSTARSLASHALTL = 1538;
 inline constexpr int MAGDELYN = 1539;
 inline constexpr int MAGDELYNSLASHR = 1540;
 inline constexpr int MAGDELYNSLASHL = 1541;
 inline constexpr int MAGDELYNALT = 1542;
-inline constexpr int MAGDELYNALTSLASHR = 1543;
-inline constexpr int MAGDELYNALTSLASHL = 1544;
+inline constexpr int MAGDELYNSLASHALTR = 1543;
+inline constexpr int MAGDELYNSLASHALTL = 1544;
 inline constexpr int CHARLIE = 1545;
 inline constexpr int CHARLIESLASHR = 1546;
 inline constexpr int CHARLIESLASHL = 1547;
@@ -129,8 +129,40 @@ inline constexpr int CHARLIEALT = 1548;
 inline constexpr int CHARLIEALTSLASHR = 1549;
 inline constexpr int CHARLIEALTSLASHL = 1550;
 inline constexpr int DRACULADRAGON = 1551;
-inline constexpr int DRACULADRAGONSLASHR = 1552;
-inline constexpr int DRACULADRAGONSLASHL = 1553;
+inline constexpr int DRACULASLASHR = 1552;
+inline constexpr int DRACULASLASHL = 1553;
+
+// The marks of roster C's slash forms, from 26200 in the roster's block (after
+// room for roster B's), in the order of the warriors. Some are shared: both
+// of BLACKSTAR's slashes make BLACKSTARMARKR, and CHARLIE's two costumes
+// make the same pair.
+inline constexpr int CRONINMARKR = 26200;
+inline constexpr int CRONINMARKL = 26201;
+inline constexpr int CRONINALTMARKR = 26202;
+inline constexpr int CRONINALTMARKL = 26203;
+inline constexpr int GHOSTMANMARKR = 26204;
+inline constexpr int GHOSTMANMARKL = 26205;
+inline constexpr int GHOSTMANALTMARKR = 26206;
+inline constexpr int GHOSTMANALTMARKL = 26207;
+inline constexpr int GARGANTUANMARKR = 26208;
+inline constexpr int GARGANTUANMARKL = 26209;
+inline constexpr int GARGANTUANALTMARKR = 26210;
+inline constexpr int GARGANTUANALTMARKL = 26211;
+inline constexpr int DIADEMMARKR = 26212;
+inline constexpr int DIADEMMARKL = 26213;
+inline constexpr int DIADEMALTMARKR = 26214;
+inline constexpr int DIADEMALTMARKL = 26215;
+inline constexpr int BLACKSTARMARKR = 26216;
+inline constexpr int BLACKSTARALTMARKR = 26217;
+inline constexpr int BLACKSTARALTMARKL = 26218;
+inline constexpr int MAGDELYNMARKR = 26219;
+inline constexpr int MAGDELYNMARKL = 26220;
+inline constexpr int MAGDELYNMARKALTR = 26221;
+inline constexpr int MAGDELYNMARKALTL = 26222;
+inline constexpr int CHARLIEHAMMERMARKER = 26223;
+inline constexpr int CHARLIEHAMMERMARLERL = 26224;
+inline constexpr int DRACULAALTMARK = 26225;
+inline constexpr int DRACULAALTMARKL = 26226;
 // MERK (1422) is numbered with the first warrior in player/objects.hpp.
 inline constexpr int MERKSLASHR = 1423;
 inline constexpr int MERKSLASHL = 1424;

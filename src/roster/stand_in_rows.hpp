@@ -33,7 +33,7 @@ struct StandInRow {
   double throw_dy;
 };
 
-inline constexpr std::array<StandInRow, 29> kStandInRows = {{
+inline constexpr std::array<StandInRow, 14> kStandInRows = {{
     {obj::RAVENFELL, "RAVENFELL", "RAVENFELLSLASHR", "RAVENFELLSLASHL",
      {"ravenfellR", "ravenfellL", "ravenfellwalkR", "ravenfellwalkL", "ravenfellflipR", "ravenfellflipL", "ravenfellclimb", "ravenfellshootR", "ravenfellshootL"}, "ravenfellslashR", "ravenfellslashL", obj::WEAPONfireR, obj::WEAPONfireL, 0, 180, 30, -26},
     {obj::RAVENFELLALT, "RAVENFELLALT", "RAVENFELLALTSLASHR", "RAVENFELLALTSLASHL",
@@ -62,36 +62,6 @@ inline constexpr std::array<StandInRow, 29> kStandInRows = {{
      {"donvinchiR", "donvinchiL", "donvinchiwalkR", "donvinchiwalkL", "donvinchiflipR", "donvinchiflipL", "donvinchiclimb", "donvinchishootR", "donvinchishootL"}, "donvinchislashR", "donvinchislashL", obj::WEAPONpizzathrow, obj::WEAPONpizzathrow, 0, 180, 30, -30},
     {obj::DONVINCHIALT, "DONVINCHIALT", "DONVINCHIALTSLASHR", "DONVINCHIALTSLASHL",
      {"donvinchialtR", "donvinchialtL", "donvinchialtwalkR", "donvinchialtwalkL", "donvinchialtflipR", "donvinchialtflipL", "donvinchialtclimb", "donvinchialtshootR", "donvinchialtshootL"}, "donvinchialtslashR", "donvinchialtslashL", obj::WEAPONpizzathrow, obj::WEAPONpizzathrow, 0, 180, 30, -30},
-    {obj::AREOS, "AREOS", "AREOSSLASHR", "AREOSSLASHL",
-     {"areosR", "areosL", "areoswalkR", "areoswalkL", "areosflipR", "areosflipL", "areosclimb", "areosshootR", "areosshootL"}, "areosslashR", "areosslashL", obj::WEAPONphoenixstarbirdR, obj::WEAPONphoenixstarbirdL, 0, 180, 30, -30},
-    {obj::AREOSALT, "AREOSALT", "AREOSALTSLASHR", "AREOSALTSLASHL",
-     {"areosaltR", "areosaltL", "areosaltwalkR", "areosaltwalkL", "areosaltflipR", "areosaltflipL", "areosaltclimb", "areosaltshootR", "areosaltshootL"}, "areosaltslashR", "areosaltslashL", obj::WEAPONphoenixstarbirdR, obj::WEAPONphoenixstarbirdL, 0, 180, 30, -30},
-    {obj::GHOSTMAN, "GHOSTMAN", "GHOSTMANSLASHR", "GHOSTMANSLASHL",
-     {"ghostmanR", "ghostmanL", "ghostmanwalkR", "ghostmanwalkL", "ghostmanflipR", "ghostmanflipL", "ghostmanclimb", "ghostmanshootR", "ghostmanshootL"}, "ghostmanslashR", "ghostmanslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -30},
-    {obj::GHOSTMANALT, "GHOSTMANALT", "GHOSTMANALTSLASHR", "GHOSTMANALTSLASHL",
-     {"ghostmanaltR", "ghostmanaltL", "ghostmanaltwalkR", "ghostmanaltwalkL", "ghostmanaltflipR", "ghostmanaltflipL", "ghostmanaltclimb", "ghostmanaltshootR", "ghostmanaltshootL"}, "ghostmanaltslashR", "ghostmanaltslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -30},
-    {obj::GARGANTUAN, "GARGANTUAN", "GARGANTUANSLASHR", "GARGANTUANSLASHL",
-     {"gargantuanR", "gargantuanL", "gargantuanwalkR", "gargantuanwalkL", "gargantuanflipR", "gargantuanflipL", "gargantuanclimb", "gargantuanshootR", "gargantuanshootL"}, "gargantuanslashR", "gargantuanslashL", obj::WEAPONhammerR, obj::WEAPONhammerL, 0, 180, 30, -30},
-    {obj::GARGANTUANALT, "GARGANTUANALT", "GARGANTUANALTSLASHR", "GARGANTUANALTSLASHL",
-     {"gargantuanaltR", "gargantuanaltL", "gargantuanaltwalkR", "gargantuanaltwalkL", "gargantuanaltflipR", "gargantuanaltflipL", "gargantuanaltclimb", "gargantuanaltshootR", "gargantuanaltshootL"}, "gargantuanaltslashR", "gargantuanaltslashL", obj::WEAPONharpoonR, obj::WEAPONharpoonL, 0, 180, 30, -25},
-    {obj::DIADEM, "DIADEM", "DIADEMSLASHR", "DIADEMSLASHL",
-     {"diademR", "diademL", "diademwalkR", "diademwalkL", "diademflipR", "diademflipL", "diademclimb", "diademshootR", "diademshootL"}, "diademslashR", "diademslashL", obj::WEAPONharpoonR, obj::WEAPONharpoonL, 0, 180, 30, -24},
-    {obj::DIADEMALT, "DIADEMALT", "DIADEMALTSLASHR", "DIADEMALTSLASHL",
-     {"diademaltR", "diademaltL", "diademaltwalkR", "diademaltwalkL", "diademaltflipR", "diademaltflipL", "diademaltclimb", "diademaltshootR", "diademaltshootL"}, "diademaltslashR", "diademaltslashL", obj::WEAPONphoenixballR, obj::WEAPONphoenixballL, 0, 180, 30, -30},
-    {obj::BLACKSTAR, "BLACKSTAR", "BLACKSTARSLASHR", "BLACKSTARSLASHL",
-     {"blackstarR", "blackstarL", "blackstarwalkR", "blackstarwalkL", "blackstarflipR", "blackstarflipL", "blackstarclimb", "blackstarshootR", "blackstarshootL"}, "blackstarslashR", "blackstarslashL", obj::WEAPONtelekinises, obj::WEAPONtelekinises, 0, 180, 30, -30},
-    {obj::BLACKSTARALT, "BLACKSTARALT", "BLACKSTARALTSLASHR", "BLACKSTARALTSLASHL",
-     {"blackstaraltR", "blackstaraltL", "blackstaraltwalkR", "blackstaraltwalkL", "blackstaraltflipR", "blackstaraltflipL", "blackstaraltclimb", "blackstaraltshootR", "blackstaraltshootL"}, "blackstaraltslashR", "blackstaraltslashL", obj::WEAPONtelekinises, obj::WEAPONtelekinises, 0, 180, 30, -30},
-    {obj::MAGDELYN, "MAGDELYN", "MAGDELYNSLASHR", "MAGDELYNSLASHL",
-     {"magdelynR", "magdelynL", "magdelynwalkR", "magdelynwalkL", "magdelynflipR", "magdelynflipL", "magdelynclimb", "magdelynshootR", "magdelynshootL"}, "magdelynslashR", "magdelynslashL", obj::WEAPONharpoonR, obj::WEAPONharpoonL, 0, 180, 30, -30},
-    {obj::MAGDELYNALT, "MAGDELYNALT", "MAGDELYNALTSLASHR", "MAGDELYNALTSLASHL",
-     {"magdelynaltR", "magdelynaltL", "magdelynaltwalkR", "magdelynaltwalkL", "magdelynaltflipR", "magdelynaltflipL", "magdelynaltclimb", "magdelynaltshootR", "magdelynaltshootL"}, "magdelynaltslashR", "magdelynaltslashL", obj::WEAPONharpoonR, obj::WEAPONharpoonL, 0, 180, 30, -30},
-    {obj::CHARLIE, "CHARLIE", "CHARLIESLASHR", "CHARLIESLASHL",
-     {"charlieR", "charlieL", "charliewalkR", "charliewalkL", "charlieflipR", "charlieflipL", "charlieclimb", "charlieshootR", "charlieshootL"}, "charlieslashR", "charlieslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -25},
-    {obj::CHARLIEALT, "CHARLIEALT", "CHARLIEALTSLASHR", "CHARLIEALTSLASHL",
-     {"charliealtR", "charliealtL", "charliealtwalkR", "charliealtwalkL", "charliealtflipR", "charliealtflipL", "charliealtclimb", "charliealtshootR", "charliealtshootL"}, "charliealtslashR", "charliealtslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -25},
-    {obj::DRACULADRAGON, "DRACULADRAGON", "DRACULADRAGONSLASHR", "DRACULADRAGONSLASHL",
-     {"draculadragonR", "draculadragonL", "draculadragonwalkR", "draculadragonwalkL", "draculadragonflipR", "draculadragonflipL", "draculadragonclimb", "draculadragonshootR", "draculadragonshootL"}, "draculadragonslashR", "draculadragonslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -25},
 }};
 
 // The warrior row of a stand-in: the first warrior's, with the stand-in's own fields.

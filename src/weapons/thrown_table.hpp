@@ -15,6 +15,9 @@ inline constexpr std::array kEmberTrail = {Puff{BurstKind::Smoke, BurstSize::Sma
 inline constexpr std::array kPhoenixTrail = {Puff{BurstKind::Smoke, BurstSize::Medium, kLightYellow, true}};
 inline constexpr std::array kStarbirdTrail = {Puff{BurstKind::Firework, BurstSize::Medium, bgr(128, 255, 0), true},
                                               Puff{BurstKind::Firework, BurstSize::Small, bgr(128, 0, 255), true}};
+// The left star bird makes the same two bursts the other way round.
+inline constexpr std::array kStarbirdTrailL = {Puff{BurstKind::Firework, BurstSize::Small, bgr(128, 0, 255), true},
+                                               Puff{BurstKind::Firework, BurstSize::Medium, bgr(128, 255, 0), true}};
 inline constexpr std::array kSpearTrail = {Puff{BurstKind::Firework, BurstSize::Small, kLightYellow, false}};
 
 using F = Family;
@@ -59,7 +62,7 @@ inline constexpr std::array kRows = {
     ThrownRow{obj::WEAPONphoenixstarbirdR, "WEAPONphoenixstarbirdR", "weaponphoenixstarbirdR", F::Straight, S::Right, "PHOEX",
               kNoTint, 1, kStarbirdTrail},
     ThrownRow{obj::WEAPONphoenixstarbirdL, "WEAPONphoenixstarbirdL", "weaponphoenixstarbirdL", F::Straight, S::Left, "PHOEX",
-              kNoTint, 1, kStarbirdTrail},
+              kNoTint, 1, kStarbirdTrailL},
     ThrownRow{obj::WEAPONlazerR, "WEAPONlazerR", "weaponlazerR", F::Straight, S::Right, "LAZER", bgr(255, 255, 255), 0.7},
     ThrownRow{obj::WEAPONlazerL, "WEAPONlazerL", "weaponlazerL", F::Straight, S::Left, "", kNoTint, 1, {}, rm::kStraight,
               obj::WEAPONlazerR},

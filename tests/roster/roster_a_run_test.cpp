@@ -36,6 +36,22 @@ const RunCase kRuns[] = {
     {14, "KEEPER", "WEAPONskullfireR", "keepershootR", "keeperR", "KEEPERMARKR"},
     {15, "KEEPERALT", "WEAPONskullfireR", "keeperAltshootR", "keeperAltR", "ALTKEEPERMARKR"},
     {45, "MERK", "WEAPONsfireR", "mrkshootR", "mrkR", "MERCMARKR"},
+    // Roster C: GARGANTUAN throws in its stand; GHOSTMAN hangs in its stand, having no climb sprite.
+    {30, "AREOS", "WEAPONphoenixstarbirdR", "croninswingR", "croninR", "CRONINMARKR"},
+    {31, "AREOSALT", "WEAPONphoenixstarbirdR", "croninswingAltR", "croninAltR", "CRONINALTMARKR"},
+    {32, "GHOSTMAN", "WEAPONskullfireR", "ghostmanshootR", "ghostmanR", "GHOSTMANMARKR"},
+    {33, "GHOSTMANALT", "WEAPONskullfireR", "ghostmanshootAltR", "ghostmanAltR", "GHOSTMANALTMARKR"},
+    {34, "GARGANTUAN", "WEAPONhammerR", "gargantuanR", "gargantuanR", "GARGANTUANMARKR"},
+    {35, "GARGANTUANALT", "WEAPONharpoonR", "gargantuanaltswingR", "gargantuanaltR", "GARGANTUANALTMARKR"},
+    {36, "DIADEM", "WEAPONharpoonR", "diademaltshootR", "diademR", "DIADEMMARKR"},
+    {37, "DIADEMALT", "WEAPONphoenixballR", "diademaltswingR", "diademaltR", "DIADEMALTMARKR"},
+    {38, "BLACKSTAR", "WEAPONtelekinises", "blackstarshootR", "blackstarR", "BLACKSTARMARKR"},
+    {39, "BLACKSTARALT", "WEAPONtelekinises", "blackstaraltshootR", "blackstaraltR", "BLACKSTARALTMARKR"},
+    {40, "MAGDELYN", "WEAPONharpoonR", "magdelynshootR", "magdelynR", "MAGDELYNMARKR"},
+    {41, "MAGDELYNALT", "WEAPONharpoonR", "magdelynaltshootR", "magdelynaltR", "MAGDELYNMARKALTR"},
+    {42, "CHARLIE", "WEAPONbullet", "charlieshootR", "charlieR", "CHARLIEHAMMERMARKER"},
+    {43, "CHARLIEALT", "WEAPONbullet", "charlieShootAltR", "charlieAltR", "CHARLIEHAMMERMARKER"},
+    {44, "DRACULADRAGON", "WEAPONskullfireR", "draculaaltshootR", "draculaaltR", "DRACULAALTMARK"},
 };
 
 constexpr double kGround = 800;     // the floor's top: where a form's feet stand

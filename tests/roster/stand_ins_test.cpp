@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "roster_a_fixture.hpp"
+#include "roster_c_fixture.hpp"
 #include "player/warrior.hpp"
 #include "player/warrior_index.hpp"
 #include "roster/objects.hpp"
@@ -21,6 +22,7 @@ constexpr int kSlashFrames = test::kRosterSlashFrames;
 
 struct RosterWorld : test::RosterAWorld {
   RosterWorld() {
+    test::add_roster_c_sprites(*this);
     for (const StandInRow& r : kStandInRows) {
       const StandInSprites& p = r.sprites;
       for (std::string_view n : {p.stand_r, p.stand_l, p.walk_r, p.walk_l, p.jump_r, p.jump_l, p.climb, p.throw_r,
