@@ -265,6 +265,7 @@ class Stage:
     # --- writing ---
     def check(self):
         for j in self.jumps:
+            assert self.top_at(j + JUMP_SPAN - 20) is not None, f"{self.name}: the jump at {j} comes down in a gap"
             for x0, x1 in self.pens:
                 assert x1 < j or x0 > j + JUMP_SPAN, f"{self.name}: the pen {x0}-{x1} stands over the jump at {j}"
 

@@ -55,6 +55,8 @@ constexpr Through kStages[] = {
     {"JUNGLEOFMONSTERSONE", 1545, "tojungletwo", "LANDSOFVELDRA"},
     {"JUNGLEOFMONSTERSTWO", 1030, "tojunglethree", "LANDSOFVELDRA"},
     {"JUNGLEOFMONSTERSTHREE", 1460, "todungeonone", "LANDSOFVELDRA"},
+    {"MOONNIGHTBRIDGE", 705, "todungeontwo", "LANDSOFVELDRA"},
+    {"BRIMSTONECOURTYARD", 895, "toiceone", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
