@@ -46,6 +46,9 @@ constexpr Through kStages[] = {
     {"ROTTENUNDERGROUNDONE", 1030, "togroundtwo", "LANDSOFVELDRA"},
     {"ROTTENUNDERGROUNDTWO", 1140, "togroundthree", "LANDSOFVELDRA"},
     {"ROTTENUNDERGROUNDTHREE", 1030, "togroundboss", "LANDSOFVELDRA"},
+    {"SACREDGODSONE", 1170, "togodstwo", "LANDSOFVELDRA"},
+    {"SACREDGODSTWO", 2100, "togodsthree", "LANDSOFVELDRA"},  // the great climb
+    {"SACREDGODSTHREE", 1020, nullptr, "CUTSCENEGODS"},        // on into the gods' scene
 };
 
 std::string lower(std::string s) {
