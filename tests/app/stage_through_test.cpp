@@ -49,6 +49,9 @@ constexpr Through kStages[] = {
     {"SACREDGODSONE", 1170, "togodstwo", "LANDSOFVELDRA"},
     {"SACREDGODSTWO", 2100, "togodsthree", "LANDSOFVELDRA"},  // the great climb
     {"SACREDGODSTHREE", 1020, nullptr, "CUTSCENEGODS"},        // on into the gods' scene
+    {"COLDMOONCAVERNSONE", 920, "tocoldmoontwo", "LANDSOFVELDRA"},
+    {"COLDMOONCAVERNSTWO", 1110, "tocoldmoonthree", "LANDSOFVELDRA"},
+    {"COLDMOONCAVERNSTHREE", 1040, "tocoldmoonboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
