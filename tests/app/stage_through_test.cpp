@@ -52,6 +52,7 @@ constexpr Through kStages[] = {
     {"COLDMOONCAVERNSONE", 920, "tocoldmoontwo", "LANDSOFVELDRA"},
     {"COLDMOONCAVERNSTWO", 1110, "tocoldmoonthree", "LANDSOFVELDRA"},
     {"COLDMOONCAVERNSTHREE", 1040, "tocoldmoonboss", "LANDSOFVELDRA"},
+    {"BRIMSTONEDUNGEONS", 1110, "todungeonboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
