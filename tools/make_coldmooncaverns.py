@@ -25,13 +25,13 @@ FROSTY, NOMAD = ("FROSTY", "frostyR"), ("ICENOMADjump", "icenomadR")
 def ice_gallery(s, x, top, i):
     """Beside the cave floor, out of the walk's way: a glacier ledge with a
     block of solid ice and an icicle over it, and every other time an ice
-    float drifting between markers under the roof."""
+    float drifting between markers above it."""
     s.ledge(x, top - 200, 192, coins=4)
     s.put("GLACIEROBJ", x, top - 200, 192, 16)
     s.put("SOLIDICE", x + 144, top - 232, 32, 32)
     s.put("ICESPIKE", x + 96 - 8, top - 480, 16, 32)
     if i % 2:
-        y = top - 560
+        y = top - 400  # a jump up from the glacier ledge
         s.put("TURNRIGHTMARK", x - 300, y - 16, 4, 48)
         s.put("TURNLEFTMARK", x + 500, y - 16, 4, 48)
         s.put("ICEEMOVPLATFORM", x, y, 96, 16)

@@ -7,6 +7,8 @@ A stage is a road: a solid ground laid in runs, broken by pits and rises
 that a warrior walking right at its full pace clears with one jump each.
 The kit notes where each jump must start, so the run it writes is the walk
 with one press of A before each gap: tests/fixtures/inputs/<SCENE>_through.txt.
+Tall and deep stages climb walls (the walk holds up the climb's steps) and
+walk off ledges down to a lower road.
 Enemies stand above the road in pens (a jump-through floor with a turn
 marker at each end) or fly over it, so the recorded walk passes below them;
 a player who climbs up meets them.
