@@ -7,6 +7,8 @@ A stage is a road: a solid ground laid in runs, broken by pits and rises
 that a warrior walking right at its full pace clears with one jump each.
 The kit notes where each jump must start, so the run it writes is the walk
 with one press of A before each gap: tests/fixtures/inputs/<SCENE>_through.txt.
+Tall and deep stages climb walls (the walk holds up the climb's steps) and
+walk off ledges down to a lower road.
 Enemies stand above the road in pens (a jump-through floor with a turn
 marker at each end) or fly over it, so the recorded walk passes below them;
 a player who climbs up meets them.
@@ -43,6 +45,19 @@ PIT_MAX = 320
 # the stretch of road where a jump rises and falls.
 PEN_HEIGHT = 124
 JUMP_SPAN = 540
+# Climbs (player/warrior_rows.hpp): a hanging warrior moves 8 px a step. The
+# zone stands CLIMB_ZONE px wide against the wall's face and CLIMB_OVER px
+# above its top, so the warrior is clear over the top before it lets go.
+# The walk stands at the wall for the climb's height over CLIMB_STEP
+# steps; it presses up CLIMB_REACH px before the zone and holds it
+# CLIMB_SPARE steps longer (entering the zone, stepping over the top). A
+# drop falls under GRAVITY.
+CLIMB_STEP = 8
+CLIMB_ZONE = 40
+CLIMB_OVER = 24
+CLIMB_REACH = 24
+CLIMB_SPARE = 16
+GRAVITY = 0.88
 
 # Each land's backdrop, music and the tint of its ground ("#aarrggbb" over
 # the stone of the solid floor; the card is each stage's own).
@@ -58,7 +73,9 @@ LANDS = {
     "heights": ("HEIGHTSBACK", "STONEHEIGHTSMUS", None),
     "emerald": ("EMERALDBACK", "EMERALDNIGHTSMUS", "#ff70c090"),
     "jungle": ("JUNGLEDAY", "JUNGLEMUS", "#ff8aa860"),
-    "brimstone": ("CASTLEIPILARS", "DUNGEONMUS", "#ff7a6a6a"),
+    "sacredgods": ("SACREDBACK", "SACREDMUS", "#ffd8c8a0"),
+    "coldmooncaverns": ("SNOWMOONBACK", "COLDMOONMUS", "#ffb0c8e8"),
+    "brimstone": ("CASTLEIPILARS", "DUNGEONMUS", "#ff8a6a5a"),
 }
 
 
@@ -79,6 +96,7 @@ class Stage:
         self.jumps = []     # road x where a jump starts
         self.pens = []      # (x0, x1) of every pen, for the jump check
         self.exit_x = None
+        self.climbs = []    # (x, frames) of every climb: the walk holds up there
 
     # --- the objects every stage holds ---
     def begin(self, top, card=None, wall=True):
@@ -180,6 +198,29 @@ class Stage:
         self.ground.append((self.x, self.x + width, self.top))
         self.x += width
 
+    def climb_up(self, height, zone=CLIMB_ZONE):
+        """A wall from the road's end up to a road `height` px higher (the
+        next run is laid on top of it), with a climbing zone against its
+        face. The walk holds up from just before the zone until it is over
+        the top, right still held: it hangs, climbs CLIMB_STEP px a step,
+        steps over the top and walks on; every later step of the walk comes
+        that many steps later."""
+        new_top = self.top - height
+        assert new_top > 0, f"{self.name}: a climb to {new_top} leaves the stage"
+        self.put("CLIMBZONE", self.x - zone, new_top - CLIMB_OVER, zone, height + CLIMB_OVER)
+        self.climbs.append((self.x - zone, math.ceil(height / CLIMB_STEP)))
+        self.top = new_top
+        self.after_pit = True  # the climb, not a jump, brings the walk up
+        return self.x
+
+    def drop(self, depth, length, coins=0):
+        """The road walked off its end down to a run `depth` px lower, long
+        enough that the fall (the walk keeps its pace in the air) lands on
+        it well before its end. Returns the run's start."""
+        reach = WALK * math.sqrt(2 * depth / GRAVITY)
+        assert length >= reach + 200, f"{self.name}: a drop of {depth} px needs a run of {reach + 200:.0f} px"
+        return self.run(length, top=self.top + depth, coins=coins)
+
     def hurdle(self, x, lead=LEAD):
         """Something on the road at x that the walk jumps, from `lead` px
         before it."""
@@ -277,8 +318,10 @@ class Stage:
         self.write_run()
 
     def frame_at(self, x):
-        """The step on which the walk from the start reaches road x."""
-        return 1 + math.ceil((x - START_X) / WALK)
+        """The step on which the walk from the start reaches road x (after
+        any climbs before x)."""
+        held = sum(frames for at, frames in self.climbs if at < x)
+        return 1 + math.ceil((x - START_X) / WALK) + held
 
     def run_frames(self):
         """Steps the recorded run needs to reach the exit, with some spare."""
@@ -287,7 +330,17 @@ class Stage:
     def write_run(self):
         lines = [f"# {self.name}, seed 1: walk right the whole way, one press of A before each",
                  "# pit and rise, into the exit at the far end.", "1 right=1"]
-        for j in sorted(self.jumps):
+        if self.climbs:
+            lines[1] = "# pit and rise, up holding every climb, into the exit at the far end."
+            presses = []
+            for j in self.jumps:
+                f = self.frame_at(j)
+                presses += [(f, "a=1"), (f + 3, "a=0")]
+            for at, frames in self.climbs:
+                f = self.frame_at(at - CLIMB_REACH)
+                presses += [(f, "up=1"), (f + frames + CLIMB_SPARE, "up=0")]
+            lines += [f"{f} {what}" for f, what in sorted(presses)]
+        for j in sorted(self.jumps if not self.climbs else ()):
             f = self.frame_at(j)
             lines += [f"{f} a=1", f"{f + 3} a=0"]
         with open(os.path.join(INPUTS, self.name.lower() + "_through.txt"), "w") as out:

@@ -57,6 +57,13 @@ constexpr Through kStages[] = {
     {"JUNGLEOFMONSTERSTHREE", 1460, "todungeonone", "LANDSOFVELDRA"},
     {"MOONNIGHTBRIDGE", 705, "todungeontwo", "LANDSOFVELDRA"},
     {"BRIMSTONECOURTYARD", 895, "toiceone", "LANDSOFVELDRA"},
+    {"SACREDGODSONE", 1170, "togodstwo", "LANDSOFVELDRA"},
+    {"SACREDGODSTWO", 2100, "togodsthree", "LANDSOFVELDRA"},  // the great climb
+    {"SACREDGODSTHREE", 1020, nullptr, "CUTSCENEGODS"},        // on into the gods' scene
+    {"COLDMOONCAVERNSONE", 920, "tocoldmoontwo", "LANDSOFVELDRA"},
+    {"COLDMOONCAVERNSTWO", 1110, "tocoldmoonthree", "LANDSOFVELDRA"},
+    {"COLDMOONCAVERNSTHREE", 1040, "tocoldmoonboss", "LANDSOFVELDRA"},
+    {"BRIMSTONEDUNGEONS", 1110, "todungeonboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
