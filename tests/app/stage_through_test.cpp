@@ -46,6 +46,9 @@ constexpr Through kStages[] = {
     {"ROTTENUNDERGROUNDONE", 1030, "togroundtwo", "LANDSOFVELDRA"},
     {"ROTTENUNDERGROUNDTWO", 1140, "togroundthree", "LANDSOFVELDRA"},
     {"ROTTENUNDERGROUNDTHREE", 1030, "togroundboss", "LANDSOFVELDRA"},
+    {"COLDMOONPASTURESONE", 1630, "tocoldmoongrasstwo", "LANDSOFVELDRA"},
+    {"COLDMOONPASTURESTWO", 1260, "tocoldmoongrassthree", "LANDSOFVELDRA"},
+    {"COLDMOONPASTURESTHREE", 1260, "toriverone", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
