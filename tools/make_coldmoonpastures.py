@@ -31,11 +31,12 @@ def ice_crag(s, x, top, hand):
     s.put(hand, x + 80, top - 240 - 48, 32, 48)
 
 
-def glacier_steps(s, x, top):
+def glacier_steps(s, x, top, lane):
     """Glacier shelves stepping up from the road to the dinosaurs' lane, a
-    row of coins on the highest."""
-    s.ledge(x, top - 150, 96, floor="GLACIEROBJ", thickness=16)
-    s.ledge(x + 140, top - 280, 96, floor="GLACIEROBJ", thickness=16, coins=3)
+    row of coins on the highest, from which a warrior jumps onto a passing
+    dinosaur (whose back is `lane`)."""
+    s.ledge(x, top - 160, 96, floor="GLACIEROBJ", thickness=16)
+    s.ledge(x + 140, lane + 150, 96, floor="GLACIEROBJ", thickness=16, coins=3)
 
 
 def crows(s, x, top):
@@ -46,17 +47,17 @@ def pastures(name, exit_kind, width, height, road, lineup, checkpoint=None, dino
     s = Stage(name, width, height, backdrop="COLDMOONOUTBACK", music="COLDMOONMUS", background=background)
     s.tint = TINT
     s.begin(lineup[0][1])
+    lane = min(top for _, top, _ in lineup) - DINO_LANE - 48
     for i, (walkers, top, pit) in enumerate(lineup):
         x = s.stretch(1500, walkers, top=top, pit=pit, pen_length=420)
         if i % 2:
             ice_crag(s, x + 1060, top, "GRASSHANDL" if i % 4 == 1 else "GRASSHANDR")
             crows(s, x + 760, top)
         else:
-            glacier_steps(s, x + 1060, top)
+            glacier_steps(s, x + 1060, top, lane)
     s.run(s.width - s.x, top=road)
-    lane = min(top for _, top, _ in lineup) - DINO_LANE
     for dx in dinos:
-        s.put("MOONDINO", dx, lane - 48, 96, 48)
+        s.put("MOONDINO", dx, lane, 96, 48)
     if checkpoint:
         cx, cy = checkpoint
         s.checkpoint(cx, cy)
