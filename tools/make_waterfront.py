@@ -40,9 +40,11 @@ def palm(s, x, top, thrower):
 
 
 def terrace(s, x, top):
-    """A sandy terrace over the beach with coins, under a perched crow."""
+    """A sandy terrace over the beach with coins, under a crow and, higher,
+    a paradise bird calling."""
     s.ledge(x, top - 160, 192, coins=4)
     s.floater("AVIARY", "CrowR", x + 96, top - 330)
+    s.floater("PARADISEBIRD", "paradisebirdL", x + 220, top - 420)
 
 
 def island(name, card, exit_kind, height, lineup, tail, checkpoint=None, fork=None, background="#3070b0"):
