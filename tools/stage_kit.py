@@ -97,6 +97,7 @@ class Stage:
         self.pens = []      # (x0, x1) of every pen, for the jump check
         self.exit_x = None
         self.climbs = []    # (x, frames) of every climb: the walk holds up there
+        self.ways = []      # (walk name, fork jump, exit x) of each second way
 
     # --- the objects every stage holds ---
     def begin(self, top, card=None, wall=True):
@@ -283,6 +284,34 @@ class Stage:
         (w, h), _ = walker_art()[sprite]
         self.put(kind, cx - w // 2, floor_top - h, w, h)
 
+    # --- a second way out ---
+    def way_below(self, walk, exit_kind, length, depth=420, pit=256, slab=64):
+        """A fork: a pit that the stage's walk jumps and a second walk falls
+        into, onto a way `depth` px below the road that runs `length` px from
+        the pit's left edge to its own exit. The road goes on over the way as
+        a floor `slab` px thick; the ground laid after it is the lower way's
+        end wall. The second walk, written as <scene>_<walk>.txt, is the
+        stage's walk without the fork's jump and those after it: the pit is
+        wide enough that the falling warrior's head clears the floor beyond.
+        Returns the lower way's (x0, x1, top)."""
+        x0, top = self.x, self.top
+        low = top + depth
+        assert low < self.height - 32, f"{self.name}: no room for a way {depth} px below {top}"
+        self.pit(pit)
+        fork_jump = self.jumps[-1]
+        self.solid(x0, low, length, self.height - low)
+        self.solid(self.x, top, x0 + length - self.x, slab)
+        self.ground.append((self.x, x0 + length, top))
+        self.x = x0 + length
+        self.after_pit = False  # a rise beyond is jumped from the slab
+        stage_exit(self.scene, exit_kind, self.x, low)
+        self.ways.append((walk, fork_jump, self.x - 48))
+        return x0, self.x, low
+
+    def way_frames(self, walk):
+        """Steps the second walk needs to reach its exit, with some spare."""
+        return next(self.frame_at(x) for name, _, x in self.ways if name == walk) + 60
+
     # --- the checkpoint and the way out ---
     def checkpoint(self, x, y, flag_before=150):
         """The checkpoint flag `flag_before` px before the stage's checkpoint
@@ -328,20 +357,27 @@ class Stage:
         return self.frame_at(self.exit_x) + 60
 
     def write_run(self):
+        self._write_walk("through", self.jumps, ["# pit and rise, into the exit at the far end."])
+        for walk, fork_jump, _ in self.ways:
+            self._write_walk(walk, [j for j in self.jumps if j < fork_jump],
+                             ["# pit and rise up to the fork, down into it and on to the lower way's exit."])
+
+    def _write_walk(self, walk, jumps, about):
         lines = [f"# {self.name}, seed 1: walk right the whole way, one press of A before each",
-                 "# pit and rise, into the exit at the far end.", "1 right=1"]
+                 *about, "1 right=1"]
         if self.climbs:
             lines[1] = "# pit and rise, up holding every climb, into the exit at the far end."
             presses = []
-            for j in self.jumps:
+            for j in jumps:
                 f = self.frame_at(j)
                 presses += [(f, "a=1"), (f + 3, "a=0")]
             for at, frames in self.climbs:
                 f = self.frame_at(at - CLIMB_REACH)
                 presses += [(f, "up=1"), (f + frames + CLIMB_SPARE, "up=0")]
             lines += [f"{f} {what}" for f, what in sorted(presses)]
-        for j in sorted(self.jumps if not self.climbs else ()):
-            f = self.frame_at(j)
-            lines += [f"{f} a=1", f"{f + 3} a=0"]
-        with open(os.path.join(INPUTS, self.name.lower() + "_through.txt"), "w") as out:
+        else:
+            for j in sorted(jumps):
+                f = self.frame_at(j)
+                lines += [f"{f} a=1", f"{f + 3} a=0"]
+        with open(os.path.join(INPUTS, f"{self.name.lower()}_{walk}.txt"), "w") as out:
             out.write("\n".join(lines) + "\n")

@@ -21,6 +21,7 @@ struct Through {
   int frames;        // the step the walk is through the exit
   const char* flag;  // the unlock flag the exit sets, if any
   const char* next;  // the scene the exit leads to
+  const char* walk = "through";  // the recorded walk: <scene>_<walk>.txt
 };
 
 constexpr Through kStages[] = {
@@ -64,6 +65,14 @@ constexpr Through kStages[] = {
     {"COLDMOONCAVERNSTWO", 1110, "tocoldmoonthree", "LANDSOFVELDRA"},
     {"COLDMOONCAVERNSTHREE", 1040, "tocoldmoonboss", "LANDSOFVELDRA"},
     {"BRIMSTONEDUNGEONS", 1110, "todungeonboss", "LANDSOFVELDRA"},
+    {"COLDMOONPASTURESONE", 1630, "tocoldmoongrasstwo", "LANDSOFVELDRA"},
+    {"COLDMOONPASTURESTWO", 1260, "tocoldmoongrassthree", "LANDSOFVELDRA"},
+    {"COLDMOONPASTURESTHREE", 1260, "toriverone", "LANDSOFVELDRA"},
+    {"WATERFRONTONE", 1210, "tozeotwo", "LANDSOFVELDRA"},
+    {"WATERFRONTTWO", 1270, "tozeothree", "LANDSOFVELDRA"},
+    {"WATERFRONTTHREE", 1570, "tozeoboss", "LANDSOFVELDRA"},
+    // The fork's second way drops below the road to the way to the Stone Heights.
+    {"WATERFRONTTHREE", 1520, "toheightsone", "LANDSOFVELDRA", "heights"},
 };
 
 std::string lower(std::string s) {
@@ -75,7 +84,7 @@ class StageThrough : public ::testing::TestWithParam<Through> {};
 
 TEST_P(StageThrough, TheRecordedWalkReachesTheExit) {
   const Through& t = GetParam();
-  nlohmann::json state = run_headless({t.scene, lower(t.scene) + "_through.txt", t.frames});
+  nlohmann::json state = run_headless({t.scene, lower(t.scene) + "_" + t.walk + ".txt", t.frames});
   ASSERT_TRUE(state.is_object()) << "no state dump";
   EXPECT_EQ(state["scene"], t.next);
   if (t.flag) EXPECT_EQ(state["globals"][t.flag], 1);
@@ -83,7 +92,10 @@ TEST_P(StageThrough, TheRecordedWalkReachesTheExit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StageThrough, ::testing::ValuesIn(kStages),
-                         [](const ::testing::TestParamInfo<Through>& info) { return std::string(info.param.scene); });
+                         [](const ::testing::TestParamInfo<Through>& info) {
+                           const std::string walk(info.param.walk);
+                           return std::string(info.param.scene) + (walk == "through" ? "" : "_" + walk);
+                         });
 
 const nlohmann::json* warrior_of(const nlohmann::json& state) {
   for (const auto& i : state["instances"])
