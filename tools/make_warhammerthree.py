@@ -2,7 +2,7 @@
 """Writes assets/scenes/WARHAMMERTHREE.tmj, the last stage of the Warhammer
 land, and its recorded run.
 
-The road to the castle (13,400 px, ground top 860): the slaves' fields with
+The road to the castle (13,408 px, ground top 860): the slaves' fields with
 spiked ledges and grass hands, barrels by the old gate, a smash block in the
 gate to jump, the ogres' yards with the bone riders, and past the checkpoint
 (10340, 860) the castle itself rising behind the last stretch, where the exit
@@ -13,7 +13,7 @@ costume stand on ledges a climber reaches.
 
 from stage_kit import Stage
 
-W, H, TOP = 13400, 960, 860
+W, H, TOP = 13408, 960, 860
 
 stage = Stage("WARHAMMERTHREE", W, H, land="warhammer", background="#1a1428")
 put = stage.put

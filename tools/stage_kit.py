@@ -11,7 +11,7 @@ Enemies stand above the road in pens (a jump-through floor with a turn
 marker at each end) or fly over it, so the recorded walk passes below them;
 a player who climbs up meets them.
 
-    stage = Stage("WARHAMMERTHREE", width=13400, height=960, land="warhammer")
+    stage = Stage("WARHAMMERTHREE", width=13408, height=960, land="warhammer")
     stage.begin(top=860)
     stage.run(600, coins=5)
     stage.pit(192)
@@ -44,23 +44,26 @@ PIT_MAX = 320
 PEN_HEIGHT = 124
 JUMP_SPAN = 540
 
-# Each land's backdrop and music (the card is each stage's own).
+# Each land's backdrop, music and the tint of its ground ("#aarrggbb" over
+# the stone of the solid floor; the card is each stage's own).
 LANDS = {
-    "warhammer": ("WARHAMMERCASTLEBACK", "WARHAMMERMUS"),
-    "forest": ("MOONLY", "FORESTMUS"),
-    "darkwaters": ("PURPLEMOONBACK", "DARKWATERSMUS"),
-    "sands": ("RVBACK", "DESERTMUS"),
-    "sandtomb": ("TOMBBACK", "DESERTMUS"),
-    "industrial": ("LIGHTSBACK", "INDUSTRIMUS"),
+    "warhammer": ("WARHAMMERCASTLEBACK", "WARHAMMERMUS", None),
+    "forest": ("MOONLY", "FORESTMUS", "#ff7a9a6a"),
+    "darkwaters": ("PURPLEMOONBACK", "DARKWATERSMUS", "#ff8a7ab0"),
+    "sands": ("RVBACK", "DESERTMUS", "#ffe8c890"),
+    "sandtomb": ("TOMBBACK", "DESERTMUS", "#ffc8a878"),
+    "industrial": ("LIGHTSBACK", "INDUSTRIMUS", "#ffa0b0c8"),
 }
 
 
 class Stage:
     def __init__(self, name, width, height, land=None, backdrop=None, music=None, background="#000000"):
+        # A scene's size is a whole number of 32 px tiles.
+        assert width % 32 == 0 and height % 32 == 0, f"{name}: {width} x {height} is not in whole tiles"
         self.name, self.width, self.height = name, width, height
         self.scene = Scene(width, height)
         self.put = self.scene.put
-        land_backdrop, land_music = LANDS.get(land, (None, None))
+        land_backdrop, land_music, self.tint = LANDS.get(land, (None, None, None))
         self.backdrop, self.music = backdrop or land_backdrop, music or land_music
         self.background = background
         self.x = 0          # the road's laid end
@@ -78,7 +81,7 @@ class Stage:
         the backdrop, the music and the stage's card."""
         self.top = top
         if wall:
-            self.scene.solid(0, 0, 16, top)
+            self.solid(0, 0, 16, top)
         self.put("PLAYERDUMMY", START_X - 20, top - 64, 40, 64)
         self.put("PLAYERDUMMYTWO", START_X + 40 - 20, top - 64, 40, 64)
         # The lives controller comes after the bodies it watches.
@@ -101,13 +104,19 @@ class Stage:
         if self.top - top > 8 and not self.after_pit:
             self._jump_before(self.x)  # after a pit, the pit's own jump lands on it
         self.after_pit = False
-        self.scene.solid(self.x, top, length, self.height - top)
+        self.solid(self.x, top, length, self.height - top)
         self.ground.append((self.x, self.x + length, top))
         if coins:
             self.coins(self.x + (length - (coins - 1) * coin_gap) // 2, top - 24, coins, coin_gap)
         self.x += length
         self.top = top
         return self.x - length
+
+    def solid(self, x, y, w, h):
+        """A solid floor piece in the land's tint."""
+        self.scene.solid(x, y, w, h)
+        if self.tint:
+            self.scene.objects[-1]["properties"] = [{"name": "blend", "type": "color", "value": self.tint}]
 
     def pit(self, width, water=None):
         """A gap in the road, jumped; `water` fills it with that water kind
@@ -118,6 +127,19 @@ class Stage:
             self.put(water, self.x, self.top + 48, width, self.height - self.top - 48)
         self.x += width
         self.after_pit = True
+
+    def stretch(self, length, walkers=(), top=None, pit=192, coins=6, marker=32):
+        """One stretch of road: a run of `length` px with a row of coins, a
+        pen of `walkers` over its far part (clear of the jumps at either
+        end) and then a pit of `pit` px (none for 0). Returns the run's
+        start."""
+        x = self.run(length, top=top, coins=coins)
+        if walkers:
+            assert length >= 900, f"{self.name}: a stretch of {length} px has no room for a pen"
+            self.pen(x + 560, x + length - 100, list(walkers), marker=marker)
+        if pit:
+            self.pit(pit)
+        return x
 
     def crossing(self, width, floor="MAINFLOOR", thickness=32):
         """A bridge of a jump-through floor at the road's height over a gap:
@@ -206,7 +228,7 @@ class Stage:
         stage_exit(self.scene, exit_kind, self.width - 16, self.top)
         self.exit_x = self.width - 48
         if wall:
-            self.scene.solid(self.width - 16, 0, 16, self.top)
+            self.solid(self.width - 16, 0, 16, self.top)
 
     # --- writing ---
     def check(self):
@@ -227,7 +249,7 @@ class Stage:
 
     def run_frames(self):
         """Steps the recorded run needs to reach the exit, with some spare."""
-        return self.frame_at(self.exit_x) + 30
+        return self.frame_at(self.exit_x) + 60
 
     def write_run(self):
         lines = [f"# {self.name}, seed 1: walk right the whole way, one press of A before each",

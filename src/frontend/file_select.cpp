@@ -46,13 +46,7 @@ void on_delete_box(Ctx& c) {
   c.self.alarm[0] = kFileSelectClosedAfterDelete;
 }
 
-struct BoxRow {
-  int number;
-  const char* name;
-  const char* sprite;
-  Handler action;
-};
-constexpr BoxRow kBoxRows[] = {
+constexpr CursorBox kBoxRows[] = {
     {obj::SLOTBOXONE, "SLOTBOXONE", "slotboxone", on_slot_box<1>},
     {obj::SLOTBOXTWO, "SLOTBOXTWO", "slotboxtwo", on_slot_box<2>},
     {obj::SLOTBOXTHREE, "SLOTBOXTHREE", "slotboxthree", on_slot_box<3>},
@@ -86,10 +80,7 @@ void install_file_select(Assets& assets) {
                            .on(Ev::Create, cursor_create)
                            .alarm(0, cursor_alarm)
                            .on(Ev::Step, selection_cursor_step);
-  for (const BoxRow& r : kBoxRows) {
-    cursor.collide(r.number, r.action);
-    assets.types.define(r.number, r.name).sprite(r.sprite);
-  }
+  define_cursor_boxes(assets, cursor, kBoxRows);
 }
 
 }  // namespace veldra

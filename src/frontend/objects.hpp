@@ -24,4 +24,21 @@ inline constexpr int FILECHOOSEUNOSAV = 27101;
 // The map's chooser of saved games, open over the map.
 inline constexpr int SAVECHOOSER = 27102;
 
+// The sound test: its cursor, the song title and the buttons the cursor
+// presses with A. The exit is the music settings' mouse exit as well.
+inline constexpr int SONGSEL = 27500;
+inline constexpr int NAMESONG = 27501;
+inline constexpr int PLAYSONGBOX = 1641;
+inline constexpr int NEXTSONGBOX = 1642;
+inline constexpr int PREVSONGBOX = 1643;
+inline constexpr int STOPSONGBOX = 1644;
+inline constexpr int RAVENFELLLIST = 1646;
+inline constexpr int TESSAROLIST = 1647;
+inline constexpr int EXITMUSANDSOUNDOBJ = 1102;
+// The music settings' captions and the mouse button that loads music files.
+inline constexpr int MUSICLOGOOBJ = 27502;
+inline constexpr int MUSICSELTYPE = 27503;
+inline constexpr int DRAWLEVNAMES = 27504;
+inline constexpr int RETROMUSUNLOAD = 27505;
+
 }  // namespace veldra::obj

@@ -67,6 +67,13 @@ void move_selection_cursor(World& w, Instance& cursor) {
 
 void selection_cursor_step(Ctx& c) { move_selection_cursor(c.w, c.self); }
 
+void define_cursor_boxes(Assets& assets, TypeBuilder& cursor, std::span<const CursorBox> boxes) {
+  for (const CursorBox& b : boxes) {
+    cursor.collide(b.number, b.action);
+    assets.types.define(b.number, b.name).sprite(b.sprite);
+  }
+}
+
 void install_selection_cursor(Assets& assets) {
   // The wall piece: only tested against, never drawn in play.
   assets.types.define(obj::SOLIDPLYBLK, "SOLIDPLYBLK").sprite("solidplyblk").visible(false);

@@ -4,6 +4,8 @@
 // d-pad and one from the joystick each frame, each refused where the cursor's
 // mask would touch a wall piece (SOLIDPLYBLK). A screen's actions are the
 // cursor type's own collision handlers; the cursor keeps nothing but its place.
+#include <span>
+
 #include "engine/world.hpp"
 
 namespace veldra {
@@ -26,6 +28,17 @@ void move_selection_cursor(World& w, Instance& cursor);
 
 // The cursor's step handler, for the cursor types that do nothing else.
 void selection_cursor_step(Ctx& c);
+
+// A screen's box: its type, drawn with `sprite`, and what the cursor does
+// while it overlaps one.
+struct CursorBox {
+  int number;
+  const char* name;
+  const char* sprite;
+  Handler action;
+};
+// Defines each box type and gives the cursor its handler for it.
+void define_cursor_boxes(Assets& assets, TypeBuilder& cursor, std::span<const CursorBox> boxes);
 
 void install_selection_cursor(Assets& assets);
 

@@ -295,7 +295,9 @@ void install_body_and_warriors(Assets& assets) {
                          .alarm(10, body_alarm10);
   for (const BodyContact& b : kBodyContacts) body.collide(b.partner, b.handler);
 
-  t.define(obj::PLAYERDUMMYTWO, "PLAYERDUMMYTWO").sprite("playerdummy");
+  // Player two's place-holding body moves with the checkpoints but plays no
+  // part of its own: it is never seen.
+  t.define(obj::PLAYERDUMMYTWO, "PLAYERDUMMYTWO").sprite("playerdummy").visible(false);
   t.define(obj::RANDOMHITSOUNDS, "RANDOMHITSOUNDS").visible(false).on(Ev::Create, random_hit_sounds_create);
   t.define(obj::TWOPLAYEREVIVE, "TWOPLAYEREVIVE")
       .visible(false)

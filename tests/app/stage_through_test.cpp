@@ -25,6 +25,15 @@ struct Through {
 
 constexpr Through kStages[] = {
     {"WARHAMMERTHREE", 1160, "towarhammerboss", "LANDSOFVELDRA"},
+    {"DARKSOULSONE", 840, "toforesttwo", "LANDSOFVELDRA"},
+    {"DARKSOULSTWO", 870, "toforestthree", "LANDSOFVELDRA"},
+    {"DARKSOULSTHREE", 1380, "toforestthreea", "LANDSOFVELDRA"},
+    {"SANDSOFVELDRAONE", 1070, "tosandstwo", "LANDSOFVELDRA"},
+    {"SANDSOFVELDRATWO", 1950, "tosandsthree", "LANDSOFVELDRA"},
+    {"SANDSOFVELDRATHREE", 1410, "tosandsboss", "LANDSOFVELDRA"},
+    {"SANDTOMBSOFKAHONE", 880, "tosandtombtwo", "LANDSOFVELDRA"},
+    {"SANDTOMBSOFKAHTWO", 1020, "tosandtombthree", "LANDSOFVELDRA"},
+    {"SANDTOMBSOFKAHTHREE", 1150, "tosandtombboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {

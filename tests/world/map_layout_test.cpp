@@ -3,11 +3,10 @@
 // touches nothing the cursor acts on.
 #include <gtest/gtest.h>
 
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "frontend/objects.hpp"
+#include "support/cursor_reach.hpp"
 #include "world/cover_rows.hpp"
 #include "world/map_world.hpp"
 #include "world/objects.hpp"
@@ -17,28 +16,7 @@ namespace veldra {
 namespace {
 
 using test::MapRun;
-
-// Every place the cursor reaches by the jumps of its eight directions.
-std::vector<Box> reachable_boxes(World& w, Instance& cursor) {
-  const double x0 = cursor.x, y0 = cursor.y;
-  std::set<std::pair<int, int>> seen{{0, 0}};
-  std::vector<std::pair<int, int>> todo{{0, 0}};
-  std::vector<Box> boxes;
-  while (!todo.empty()) {
-    const auto [i, j] = todo.back();
-    todo.pop_back();
-    boxes.push_back(w.box_at(cursor, x0 + 8 * i, y0 + 8 * j));
-    for (int di = -1; di <= 1; ++di)
-      for (int dj = -1; dj <= 1; ++dj) {
-        const std::pair<int, int> next{i + di, j + dj};
-        if (seen.count(next) || w.place_meeting(cursor, x0 + 8 * next.first, y0 + 8 * next.second, obj::SOLIDPLYBLK))
-          continue;
-        seen.insert(next);
-        todo.push_back(next);
-      }
-  }
-  return boxes;
-}
+using test::reachable_boxes;
 
 TEST(MapLayout, EverySpotAndBoxIsReachableOnTheCursorsLattice) {
   MapRun m;  // every stage locked: each spot holds its cover
@@ -49,10 +27,7 @@ TEST(MapLayout, EverySpotAndBoxIsReachableOnTheCursorsLattice) {
   EXPECT_EQ(targets.size(), 75u);
   for (int type : targets) {
     ASSERT_EQ(w.count(type), 1) << w.types().name_of(type);
-    const Box spot = w.box_of(*w.first(type));
-    bool reached = false;
-    for (const Box& b : reach) reached = reached || b.overlaps(spot);
-    EXPECT_TRUE(reached) << w.types().name_of(type);
+    EXPECT_TRUE(test::reaches(w, reach, *w.first(type))) << w.types().name_of(type);
   }
 }
 
