@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../player/play_fixture.hpp"
+#include "roster_b_fixture.hpp"
 #include "player/warrior.hpp"
 #include "player/warrior_index.hpp"
 #include "roster/objects.hpp"
@@ -22,6 +23,7 @@ constexpr int kSlashFrames = 6;
 struct RosterWorld : test::PlayWorld {
   RosterWorld() {
     slash_sprites(kSlashFrames);
+    test::add_roster_b_sprites(*this);
     for (const StandInRow& r : kStandInRows) {
       const StandInSprites& p = r.sprites;
       for (std::string_view n : {p.stand_r, p.stand_l, p.walk_r, p.walk_l, p.jump_r, p.jump_l, p.climb, p.throw_r,
