@@ -378,6 +378,9 @@ WARRIORS.append({
                   {"poly": [[14, 4], [16, -2], [18, 4]], "color": "plume"}],
     "climb_shoulder_l": [{"ellipse": [11, 17, 4, 3], "color": "armor_light"}],
     "climb_shoulder_r": [{"ellipse": [21, 17, 4, 3], "color": "armor_light"}],
+    "behind_slung": [{"line": [22, 36, 9, 12], "width": 2, "color": "wood"},
+                     {"poly": [[9, 12], [4, 8], [2.5, 14], [5, 17]], "color": "steel"},
+                     {"poly": [[9, 12], [11, 7], [14, 10]], "color": "steel"}],
     "slung": [{"line": [9, 34, 23, 12], "width": 2, "color": "wood"},
               {"poly": [[22, 13], [27, 9], [28, 15]], "color": "steel"}, {"poly": [[22, 13], [18, 9], [17, 15]], "color": "steel"}],
     "sprites": {},  # its own set, below
@@ -489,7 +492,12 @@ def base_sprites(w):
         # The axe is its ready stance; the empty-handed stand is its throw and
         # its release; the charge through the air carries the axe up high.
         out += with_mirror(dict({"name": "megalusaxeR"}, **stand))
-        out += with_mirror({"name": "megalusR", "copy_of": "megalusaxeR", "size": [54, 64], "frames": shoot_frames()})
+        # Empty-handed, the axe slung on the back, the open hand thrust out:
+        # it reads as the throw's follow-through and as a stand at rest.
+        bare = dict(f, weapon=[], behind=f["behind_slung"])
+        out += with_mirror(dict({"name": "megalusR"}, **dict(BOX, size=[54, 64]), shapes=body(bare),
+                                frames=[{"parts": {"arm_front": {"rotate": 70, "pivot": SHOULDER_F},
+                                                   "arm_back": {"rotate": -15, "pivot": SHOULDER_B}}}]))
         out += with_mirror({"name": "megaluswalkR", "copy_of": "megalusaxeR", "frames": WALK})
         out += with_mirror({"name": "megalusaxewalkR", "copy_of": "megalusaxeR", "frames": raised_walk(70)})
         out.append(dict({"name": "megalusclimb"}, **BOX, shapes=climb(f), frames=climb_frames()))

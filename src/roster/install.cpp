@@ -1,4 +1,5 @@
 #include "app/subsystems.hpp"
+#include "roster/roster_a.hpp"
 #include "roster/roster_b.hpp"
 #include "roster/row_check.hpp"
 #include "roster/slashes.hpp"
@@ -8,6 +9,7 @@ namespace veldra {
 
 void install_roster(Assets& assets) {
   install_slashes(assets);
+  install_roster_a(assets);
   install_roster_b(assets);
   install_stand_ins(assets);
   assets.types.add_check(check_warrior_rows);

@@ -9,42 +9,42 @@
 #include <array>
 
 #include "roster/objects.hpp"
-#include "roster/roster_b_row.hpp"
+#include "roster/roster_row.hpp"
 #include "roster/slash_rows.hpp"
 #include "weapons/objects.hpp"
 
 namespace veldra {
 
 inline constexpr std::array<WarriorRow, 6> kEmeraldToDonvinchi = {{
-    roster_b_warrior(obj::EMERALDKING, "EMERALDKING",
-                     {"emeraldclimb", "emeraldL", "emeraldR", "emeraldLwalk", "emeraldRwalk", "emeraldR", "emeraldL",
-                      "emeraldR", "emeraldL", "emeraldL", "emeraldR", "emeraldshootL", "emeraldshootR"},
-                     obj::WEAPONskullfireR, obj::WEAPONskullfireL, -30),
-    roster_b_warrior(obj::EMERALDALTKING, "EMERALDALTKING",
-                     {"emeraldclimbalt", "emeraldLAlt", "emeraldRAlt", "emeraldLwalkAlt", "emeraldRwalkAlt",
-                      "emeraldRAlt", "emeraldLAlt", "emeraldRAlt", "emeraldLAlt", "emeraldLAlt", "emeraldRAlt",
-                      "emeraldaltshootL", "emeraldaltshootR"},
-                     obj::WEAPONskullfireR, obj::WEAPONskullfireL, -30),
+    roster_warrior(obj::EMERALDKING, "EMERALDKING",
+                   {"emeraldclimb", "emeraldL", "emeraldR", "emeraldLwalk", "emeraldRwalk", "emeraldR", "emeraldL",
+                    "emeraldR", "emeraldL", "emeraldL", "emeraldR", "emeraldshootL", "emeraldshootR"},
+                   {obj::WEAPONskullfireR, obj::WEAPONskullfireL, -30, 30}),
+    roster_warrior(obj::EMERALDALTKING, "EMERALDALTKING",
+                   {"emeraldclimbalt", "emeraldLAlt", "emeraldRAlt", "emeraldLwalkAlt", "emeraldRwalkAlt",
+                    "emeraldRAlt", "emeraldLAlt", "emeraldRAlt", "emeraldLAlt", "emeraldLAlt", "emeraldRAlt",
+                    "emeraldaltshootL", "emeraldaltshootR"},
+                   {obj::WEAPONskullfireR, obj::WEAPONskullfireL, -30, 30}),
     // Both costumes fire one bullet both ways: the direction alone tells the sides apart.
-    roster_b_warrior(obj::SENORELOTE, "SENORELOTE",
-                     {"eloteclimb", "eloteL", "eloteR", "eloteL", "eloteR", "eloteswingR", "eloteswingL", "eloteR",
-                      "eloteL", "eloteL", "eloteR", "eloteshootL", "eloteshootR"},
-                     obj::WEAPONbullet, obj::WEAPONbullet, -24),
-    roster_b_warrior(obj::SENORELOTEALT, "SENORELOTEALT",
-                     {"eloteclimbAlt", "eloteLAlt", "eloteRAlt", "eloteLAlt", "eloteRAlt", "eloteswingaltR",
-                      "eloteswingaltL", "eloteRAlt", "eloteLAlt", "eloteLAlt", "eloteRAlt", "eloteswingaltL",
-                      "eloteswingaltR"},
-                     obj::WEAPONbullet, obj::WEAPONbullet, -30),
-    roster_b_warrior(obj::DONVINCHI, "DONVINCHI",
-                     {"donvinchiclimb", "donvinchiL", "donvinchiR", "donvinchiwalkL", "donvinchiwalkR", "donvinchiR",
-                      "donvinchiL", "donvinchiR", "donvinchiL", "donvinchiL", "donvinchiR", "donvinchiswingL",
-                      "donvinchiswingR"},
-                     obj::WEAPONpizzathrow, obj::WEAPONpizzathrow, -30),
-    roster_b_warrior(obj::DONVINCHIALT, "DONVINCHIALT",
-                     {"donvinchiAltclimb", "donvinchiAltL", "donvinchiAltR", "donvinchiAltL", "donvinchiAltR",
-                      "donvinchiswingaltR", "donvinchiswingaltL", "donvinchiAltR", "donvinchiAltL", "donvinchiAltL",
-                      "donvinchiAltR", "donvinchiswingaltL", "donvinchiswingaltR"},
-                     obj::WEAPONpizzathrow, obj::WEAPONpizzathrow, -30),
+    roster_warrior(obj::SENORELOTE, "SENORELOTE",
+                   {"eloteclimb", "eloteL", "eloteR", "eloteL", "eloteR", "eloteswingR", "eloteswingL", "eloteR",
+                    "eloteL", "eloteL", "eloteR", "eloteshootL", "eloteshootR"},
+                   {obj::WEAPONbullet, obj::WEAPONbullet, -24, 30}),
+    roster_warrior(obj::SENORELOTEALT, "SENORELOTEALT",
+                   {"eloteclimbAlt", "eloteLAlt", "eloteRAlt", "eloteLAlt", "eloteRAlt", "eloteswingaltR",
+                    "eloteswingaltL", "eloteRAlt", "eloteLAlt", "eloteLAlt", "eloteRAlt", "eloteswingaltL",
+                    "eloteswingaltR"},
+                   {obj::WEAPONbullet, obj::WEAPONbullet, -30, 30}),
+    roster_warrior(obj::DONVINCHI, "DONVINCHI",
+                   {"donvinchiclimb", "donvinchiL", "donvinchiR", "donvinchiwalkL", "donvinchiwalkR", "donvinchiR",
+                    "donvinchiL", "donvinchiR", "donvinchiL", "donvinchiL", "donvinchiR", "donvinchiswingL",
+                    "donvinchiswingR"},
+                   {obj::WEAPONpizzathrow, obj::WEAPONpizzathrow, -30, 30}),
+    roster_warrior(obj::DONVINCHIALT, "DONVINCHIALT",
+                   {"donvinchiAltclimb", "donvinchiAltL", "donvinchiAltR", "donvinchiAltL", "donvinchiAltR",
+                    "donvinchiswingaltR", "donvinchiswingaltL", "donvinchiAltR", "donvinchiAltL", "donvinchiAltL",
+                    "donvinchiAltR", "donvinchiswingaltL", "donvinchiswingaltR"},
+                   {obj::WEAPONpizzathrow, obj::WEAPONpizzathrow, -30, 30}),
 }};
 
 // Each slash form turns back into the warrior of its row: EMERALDALTSLASHR

@@ -7,51 +7,51 @@
 #include <array>
 
 #include "roster/objects.hpp"
-#include "roster/roster_b_row.hpp"
+#include "roster/roster_row.hpp"
 #include "roster/slash_rows.hpp"
 #include "weapons/objects.hpp"
 
 namespace veldra {
 
 inline constexpr std::array<WarriorRow, 8> kRavenfellToSentry = {{
-    roster_b_warrior(obj::RAVENFELL, "RAVENFELL",
-                     {"rvclimb", "rvL", "rvR", "rvwalkL", "rvwalkR", "rvwalkR", "rvwalkL", "rvR", "rvL", "rvL", "rvR",
-                      "rvshootL", "rvshootR"},
-                     obj::WEAPONfireR, obj::WEAPONfireL, -26),
+    roster_warrior(obj::RAVENFELL, "RAVENFELL",
+                   {"rvclimb", "rvL", "rvR", "rvwalkL", "rvwalkR", "rvwalkR", "rvwalkL", "rvR", "rvL", "rvL", "rvR",
+                    "rvshootL", "rvshootR"},
+                   {obj::WEAPONfireR, obj::WEAPONfireL, -26, 30}),
     // One right-facing sprite, rvrRalt, serves the release, idle and ready poses.
-    roster_b_warrior(obj::RAVENFELLALT, "RAVENFELLALT",
-                     {"rvaltclimb", "rvLalt", "rvrRalt", "rvLwalkalt", "rvRwalkalt", "rvRwalkalt", "rvLwalkalt",
-                      "rvrRalt", "rvLalt", "rvLalt", "rvrRalt", "rvshootAltL", "rvshootAltR"},
-                     obj::WEAPONfireR, obj::WEAPONfireL, -20),
-    roster_b_warrior(obj::HEADHUNTER, "HEADHUNTER",
-                     {"headhunterClimb", "headhunterL", "headhunterR", "headhunterWalkL", "headhunterWalkR",
-                      "headhunterjumpR", "headhunterjumpL", "headhunterR", "headhunterL", "headhunterL", "headhunterR",
-                      "headhuntershootL", "headhuntershootR"},
-                     obj::WEAPONboneR, obj::WEAPONboneL, -40),
+    roster_warrior(obj::RAVENFELLALT, "RAVENFELLALT",
+                   {"rvaltclimb", "rvLalt", "rvrRalt", "rvLwalkalt", "rvRwalkalt", "rvRwalkalt", "rvLwalkalt",
+                    "rvrRalt", "rvLalt", "rvLalt", "rvrRalt", "rvshootAltL", "rvshootAltR"},
+                   {obj::WEAPONfireR, obj::WEAPONfireL, -20, 30}),
+    roster_warrior(obj::HEADHUNTER, "HEADHUNTER",
+                   {"headhunterClimb", "headhunterL", "headhunterR", "headhunterWalkL", "headhunterWalkR",
+                    "headhunterjumpR", "headhunterjumpL", "headhunterR", "headhunterL", "headhunterL", "headhunterR",
+                    "headhuntershootL", "headhuntershootR"},
+                   {obj::WEAPONboneR, obj::WEAPONboneL, -40, 30}),
     // The alternate costume shoots: one bullet both ways, from lower down.
-    roster_b_warrior(obj::HEADHUNTERALT, "HEADHUNTERALT",
-                     {"headhunterAltclimb", "headhunteraltL", "headhunterAltR", "headhunterWalkAltL",
-                      "headhunterWalkAltR", "headhunterAltR", "headhunteraltL", "headhunterAltR", "headhunteraltL",
-                      "headhunteraltL", "headhunterAltR", "headhunteraltshootL", "headhunteraltshootR"},
-                     obj::WEAPONbullet, obj::WEAPONbullet, -17),
-    roster_b_warrior(obj::WATERANGEL, "WATERANGEL",
-                     {"wangelclimb", "wangelL", "wangelR", "wangelWalkL", "wangelWalkR", "wangelWalkR", "wangelWalkL",
-                      "wangelR", "wangelL", "wangelL", "wangelR", "wangelswingL", "wangelswingR"},
-                     obj::WEAPONhandR, obj::WEAPONhandL, -20),
-    roster_b_warrior(obj::WATERANGELALT, "WATERANGELALT",
-                     {"wangelAltclimb", "wangelAltL", "wangelAltR", "wangelAltWalkL", "wangelAltWalkR", "wangelAltR",
-                      "wangelAltL", "wangelAltR", "wangelAltL", "wangelAltL", "wangelAltR", "wangelaltswingL",
-                      "wangelaltswingR"},
-                     obj::WEAPONhandR, obj::WEAPONhandL, -20),
-    roster_b_warrior(obj::SENTRY, "SENTRY",
-                     {"sentryclimb", "sentryL", "sentryR", "sentryLWalk", "sentryRWalk", "sentryflyR", "sentryflyL",
-                      "sentryR", "sentryL", "sentryL", "sentryR", "sentryshootL", "sentryshootR"},
-                     obj::WEAPONlazerR, obj::WEAPONlazerL, -37),
-    roster_b_warrior(obj::SENTRYALT, "SENTRYALT",
-                     {"sentryaltclimb", "sentryaltL", "sentryaltR", "sentrywalkaltL", "sentrywalkaltR",
-                      "sentryaltflipR", "sentryaltflipL", "sentryaltR", "sentryaltL", "sentryaltL", "sentryaltR",
-                      "sentryaltswingL", "sentryaltswingR"},
-                     obj::WEAPONlazerR, obj::WEAPONlazerL, -37),
+    roster_warrior(obj::HEADHUNTERALT, "HEADHUNTERALT",
+                   {"headhunterAltclimb", "headhunteraltL", "headhunterAltR", "headhunterWalkAltL",
+                    "headhunterWalkAltR", "headhunterAltR", "headhunteraltL", "headhunterAltR", "headhunteraltL",
+                    "headhunteraltL", "headhunterAltR", "headhunteraltshootL", "headhunteraltshootR"},
+                   {obj::WEAPONbullet, obj::WEAPONbullet, -17, 30}),
+    roster_warrior(obj::WATERANGEL, "WATERANGEL",
+                   {"wangelclimb", "wangelL", "wangelR", "wangelWalkL", "wangelWalkR", "wangelWalkR", "wangelWalkL",
+                    "wangelR", "wangelL", "wangelL", "wangelR", "wangelswingL", "wangelswingR"},
+                   {obj::WEAPONhandR, obj::WEAPONhandL, -20, 30}),
+    roster_warrior(obj::WATERANGELALT, "WATERANGELALT",
+                   {"wangelAltclimb", "wangelAltL", "wangelAltR", "wangelAltWalkL", "wangelAltWalkR", "wangelAltR",
+                    "wangelAltL", "wangelAltR", "wangelAltL", "wangelAltL", "wangelAltR", "wangelaltswingL",
+                    "wangelaltswingR"},
+                   {obj::WEAPONhandR, obj::WEAPONhandL, -20, 30}),
+    roster_warrior(obj::SENTRY, "SENTRY",
+                   {"sentryclimb", "sentryL", "sentryR", "sentryLWalk", "sentryRWalk", "sentryflyR", "sentryflyL",
+                    "sentryR", "sentryL", "sentryL", "sentryR", "sentryshootL", "sentryshootR"},
+                   {obj::WEAPONlazerR, obj::WEAPONlazerL, -37, 30}),
+    roster_warrior(obj::SENTRYALT, "SENTRYALT",
+                   {"sentryaltclimb", "sentryaltL", "sentryaltR", "sentrywalkaltL", "sentrywalkaltR",
+                    "sentryaltflipR", "sentryaltflipL", "sentryaltR", "sentryaltL", "sentryaltL", "sentryaltR",
+                    "sentryaltswingL", "sentryaltswingR"},
+                   {obj::WEAPONlazerR, obj::WEAPONlazerL, -37, 30}),
 }};
 
 // Each slash form turns back into the warrior of its row, never the other

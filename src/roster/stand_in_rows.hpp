@@ -1,8 +1,7 @@
 #pragma once
-// Stand-in warrior rows: every warrior of the index after the first warrior's
-// two costumes plays as a copy of the first warrior, with its own number,
-// name, slash forms (its number +1 right, +2 left), thrown weapons, throw
-// point and tinted art (assets/art/roster_stand_ins.json), so any saved or
+// Stand-in warrior rows: every warrior of the index not built yet plays as
+// a copy of the first warrior, with its own number, name, slash forms (its
+// number +1 right, +2 left), thrown weapons, throw point and tinted art (assets/art/roster_stand_ins.json), so any saved or
 // picked `pone` from 0 to 45 gets a living form. The roster's own rows
 // replace these, warrior by warrior, as each is built.
 #include <array>
@@ -34,35 +33,7 @@ struct StandInRow {
   double throw_dy;
 };
 
-inline constexpr std::array<StandInRow, 30> kStandInRows = {{
-    {obj::UREK, "UREK", "UREKSLASHR", "UREKSLASHL",
-     {"urekR", "urekL", "urekwalkR", "urekwalkL", "urekflipR", "urekflipL", "urekclimb", "urekshootR", "urekshootL"}, "urekslashR", "urekslashL", obj::WEAPONshockerR, obj::WEAPONshockerL, 0, 180, 30, -34},
-    {obj::UREKALT, "UREKALT", "UREKALTSLASHR", "UREKALTSLASHL",
-     {"urekaltR", "urekaltL", "urekaltwalkR", "urekaltwalkL", "urekaltflipR", "urekaltflipL", "urekaltclimb", "urekaltshootR", "urekaltshootL"}, "urekaltslashR", "urekaltslashL", obj::WEAPONshockerR, obj::WEAPONshockerL, 0, 180, 30, -34},
-    {obj::ARGUS, "ARGUS", "ARGUSSLASHR", "ARGUSSLASHL",
-     {"argusR", "argusL", "arguswalkR", "arguswalkL", "argusflipR", "argusflipL", "argusclimb", "argusshootR", "argusshootL"}, "argusslashR", "argusslashL", obj::WEAPONaxeR, obj::WEAPONaxeL, 0, 180, 30, -10},
-    {obj::ARGUSALT, "ARGUSALT", "ARGUSALTSLASHR", "ARGUSALTSLASHL",
-     {"argusaltR", "argusaltL", "argusaltwalkR", "argusaltwalkL", "argusaltflipR", "argusaltflipL", "argusaltclimb", "argusaltshootR", "argusaltshootL"}, "argusaltslashR", "argusaltslashL", obj::WEAPONaxeR, obj::WEAPONaxeL, 0, 180, 30, -10},
-    {obj::BLOODGORE, "BLOODGORE", "BLOODGORESLASHR", "BLOODGORESLASHL",
-     {"bloodgoreR", "bloodgoreL", "bloodgorewalkR", "bloodgorewalkL", "bloodgoreflipR", "bloodgoreflipL", "bloodgoreclimb", "bloodgoreshootR", "bloodgoreshootL"}, "bloodgoreslashR", "bloodgoreslashL", obj::WEAPONspitR, obj::WEAPONspitL, 0, 180, 40, -30},
-    {obj::BLOODGOREALT, "BLOODGOREALT", "BLOODGOREALTSLASHR", "BLOODGOREALTSLASHL",
-     {"bloodgorealtR", "bloodgorealtL", "bloodgorealtwalkR", "bloodgorealtwalkL", "bloodgorealtflipR", "bloodgorealtflipL", "bloodgorealtclimb", "bloodgorealtshootR", "bloodgorealtshootL"}, "bloodgorealtslashR", "bloodgorealtslashL", obj::WEAPONspitR, obj::WEAPONspitL, 0, 180, 30, -30},
-    {obj::JOSHUA, "JOSHUA", "JOSHUASLASHR", "JOSHUASLASHL",
-     {"joshuaR", "joshuaL", "joshuawalkR", "joshuawalkL", "joshuaflipR", "joshuaflipL", "joshuaclimb", "joshuashootR", "joshuashootL"}, "joshuaslashR", "joshuaslashL", obj::WEAPONgrenaderR, obj::WEAPONgrenaderL, 0, 180, 30, -20},
-    {obj::JOSHUAALT, "JOSHUAALT", "JOSHUASLASHALTR", "JOSHUASLASHALTL",
-     {"joshuaaltR", "joshuaaltL", "joshuaaltwalkR", "joshuaaltwalkL", "joshuaaltflipR", "joshuaaltflipL", "joshuaaltclimb", "joshuaaltshootR", "joshuaaltshootL"}, "joshuaaltslashR", "joshuaaltslashL", obj::WEAPONgrenaderR, obj::WEAPONgrenaderL, 0, 180, 30, -20},
-    {obj::MEGALUS, "MEGALUS", "MEGALUSSLASHR", "MEGALUSSLASHL",
-     {"megalusR", "megalusL", "megaluswalkR", "megaluswalkL", "megalusflipR", "megalusflipL", "megalusclimb", "megalusshootR", "megalusshootL"}, "megalusslashR", "megalusslashL", obj::WEAPONphoenixballR, obj::WEAPONphoenixballL, 0, 180, 30, -20},
-    {obj::MEGALUSALT, "MEGALUSALT", "MEGALUSALTSLASHR", "MEGALUSALTSLASHL",
-     {"megalusaltR", "megalusaltL", "megalusaltwalkR", "megalusaltwalkL", "megalusaltflipR", "megalusaltflipL", "megalusaltclimb", "megalusaltshootR", "megalusaltshootL"}, "megalusaltslashR", "megalusaltslashL", obj::WEAPONshockerR, obj::WEAPONshockerL, 0, 180, 30, -30},
-    {obj::DYNAMO, "DYNAMO", "DYNAMOSLASHR", "DYNAMOSLASHL",
-     {"dynamoR", "dynamoL", "dynamowalkR", "dynamowalkL", "dynamoflipR", "dynamoflipL", "dynamoclimb", "dynamoshootR", "dynamoshootL"}, "dynamoslashR", "dynamoslashL", obj::WEAPONeggsploderR, obj::WEAPONeggsploderL, 15, 165, 30, -20},
-    {obj::DYNAMOALT, "DYNAMOALT", "DYNAMOALTSLASHR", "DYNAMOALTSLASHL",
-     {"dynamoaltR", "dynamoaltL", "dynamoaltwalkR", "dynamoaltwalkL", "dynamoaltflipR", "dynamoaltflipL", "dynamoaltclimb", "dynamoaltshootR", "dynamoaltshootL"}, "dynamoaltslashR", "dynamoaltslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -26},
-    {obj::KEEPER, "KEEPER", "KEEPERSLASHR", "KEEPERSLASHL",
-     {"keeperR", "keeperL", "keeperwalkR", "keeperwalkL", "keeperflipR", "keeperflipL", "keeperclimb", "keepershootR", "keepershootL"}, "keeperslashR", "keeperslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -20},
-    {obj::KEEPERALT, "KEEPERALT", "KEEPERSLASHALTR", "KEEPERSLASHALTL",
-     {"keeperaltR", "keeperaltL", "keeperaltwalkR", "keeperaltwalkL", "keeperaltflipR", "keeperaltflipL", "keeperaltclimb", "keeperaltshootR", "keeperaltshootL"}, "keeperaltslashR", "keeperaltslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -20},
+inline constexpr std::array<StandInRow, 15> kStandInRows = {{
     {obj::AREOS, "AREOS", "AREOSSLASHR", "AREOSSLASHL",
      {"areosR", "areosL", "areoswalkR", "areoswalkL", "areosflipR", "areosflipL", "areosclimb", "areosshootR", "areosshootL"}, "areosslashR", "areosslashL", obj::WEAPONphoenixstarbirdR, obj::WEAPONphoenixstarbirdL, 0, 180, 30, -30},
     {obj::AREOSALT, "AREOSALT", "AREOSALTSLASHR", "AREOSALTSLASHL",
@@ -93,8 +64,6 @@ inline constexpr std::array<StandInRow, 30> kStandInRows = {{
      {"charliealtR", "charliealtL", "charliealtwalkR", "charliealtwalkL", "charliealtflipR", "charliealtflipL", "charliealtclimb", "charliealtshootR", "charliealtshootL"}, "charliealtslashR", "charliealtslashL", obj::WEAPONbullet, obj::WEAPONbullet, 0, 180, 30, -25},
     {obj::DRACULADRAGON, "DRACULADRAGON", "DRACULADRAGONSLASHR", "DRACULADRAGONSLASHL",
      {"draculadragonR", "draculadragonL", "draculadragonwalkR", "draculadragonwalkL", "draculadragonflipR", "draculadragonflipL", "draculadragonclimb", "draculadragonshootR", "draculadragonshootL"}, "draculadragonslashR", "draculadragonslashL", obj::WEAPONskullfireR, obj::WEAPONskullfireL, 0, 180, 30, -25},
-    {obj::MERK, "MERK", "MERKSLASHR", "MERKSLASHL",
-     {"merkR", "merkL", "merkwalkR", "merkwalkL", "merkflipR", "merkflipL", "merkclimb", "merkshootR", "merkshootL"}, "merkslashR", "merkslashL", obj::WEAPONsfireR, obj::WEAPONsfireL, 0, 180, 30, -20},
 }};
 
 // The warrior row of a stand-in: the first warrior's, with the stand-in's own fields.

@@ -75,7 +75,7 @@ TEST(RosterB, SlashesMakeTheirOwnMarkAndReturnToTheirForm) {
       const int mark = side > 0 ? c.mark_r : c.mark_l;
       EXPECT_EQ(w.count(mark), 1) << c.pone;
       EXPECT_TRUE(w.types().is_a(mark, obj::WM)) << c.pone;
-      for (int i = 0; i < test::kRosterBSlashFrames && t.warrior().type != c.number; ++i) w.step();
+      for (int i = 0; i < test::kRosterSlashFrames && t.warrior().type != c.number; ++i) w.step();
       EXPECT_EQ(t.warrior().type, c.number) << c.pone << " side " << side;
       EXPECT_EQ(w.views[0].follow, c.number) << c.pone;
       EXPECT_EQ(w.g.okswing, 1);

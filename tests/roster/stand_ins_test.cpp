@@ -3,7 +3,7 @@
 // and comes back from a thaw as itself.
 #include <gtest/gtest.h>
 
-#include "../player/play_fixture.hpp"
+#include "roster_a_fixture.hpp"
 #include "roster_b_fixture.hpp"
 #include "player/warrior.hpp"
 #include "player/warrior_index.hpp"
@@ -18,27 +18,18 @@ namespace {
 
 using test::placed;
 
-constexpr int kSlashFrames = 6;
+constexpr int kSlashFrames = test::kRosterSlashFrames;
 
-struct RosterWorld : test::PlayWorld {
+struct RosterWorld : test::RosterAWorld {
   RosterWorld() {
-    slash_sprites(kSlashFrames);
     test::add_roster_b_sprites(*this);
     for (const StandInRow& r : kStandInRows) {
       const StandInSprites& p = r.sprites;
       for (std::string_view n : {p.stand_r, p.stand_l, p.walk_r, p.walk_l, p.jump_r, p.jump_l, p.climb, p.throw_r,
                                  p.throw_l})
         warrior_sprite(std::string(n));
-      for (std::string_view n : {r.slash_r_sprite, r.slash_l_sprite}) {
-        SpriteInfo s;
-        s.name = std::string(n);
-        s.width = 32, s.height = 64, s.xorigin = 16, s.yorigin = 64, s.frames = kSlashFrames;
-        assets.sprites.add(s);
-      }
+      for (std::string_view n : {r.slash_r_sprite, r.slash_l_sprite}) framed_warrior_sprite(std::string(n), kSlashFrames);
     }
-    define_thrown_rows(assets, {obj::WEAPONaxeL, obj::WEAPONaxeR, obj::WEAPONboneL, obj::WEAPONboneR, obj::WEAPONbullet, obj::WEAPONeggsploderL, obj::WEAPONeggsploderR, obj::WEAPONfireL, obj::WEAPONfireR, obj::WEAPONgrenaderL, obj::WEAPONgrenaderR, obj::WEAPONhammerL, obj::WEAPONhammerR, obj::WEAPONhandL, obj::WEAPONhandR, obj::WEAPONharpoonL, obj::WEAPONharpoonR, obj::WEAPONlazerL, obj::WEAPONlazerR, obj::WEAPONphoenixstarbirdL, obj::WEAPONphoenixstarbirdR, obj::WEAPONpizzathrow, obj::WEAPONsfireL, obj::WEAPONsfireR, obj::WEAPONshockerL, obj::WEAPONshockerR, obj::WEAPONskullfireL, obj::WEAPONskullfireR, obj::WEAPONspitL, obj::WEAPONspitR, obj::WEAPONtelekinises});
-    install_freezing(assets);
-    install_roster(assets);
   }
   World& stand(double pone) {
     return play({placed("MAINFLOORSOLID", 0, 500, 60, 1), placed("PLAYERDUMMY", 300, 500)}, pone);
@@ -140,8 +131,9 @@ TEST(RosterStandIns, EveryFormThrowsItsOwnWeaponBothWays) {
       t.pad().button[2] = true;
       w.step();
       EXPECT_EQ(w.g.okshoot, 0) << c.pone << " side " << side;
-      if (const Instance* thrown = t.first(side > 0 ? c.thrown_r : c.thrown_l); thrown && c.speed > 0)
+      if (const Instance* thrown = t.first(side > 0 ? c.thrown_r : c.thrown_l); thrown && c.speed > 0) {
         EXPECT_DOUBLE_EQ(thrown->direction(), side > 0 ? c.dir_r : c.dir_l) << c.pone;
+      }
     }
   }
 }
