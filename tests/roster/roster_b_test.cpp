@@ -273,8 +273,7 @@ TEST(RosterB, TheAirAndTheWalkShowTheRowsSprites) {
     for (int side : {1, -1}) {
       RosterBWorld walker;
       World& w = walker.stand(c.pone);
-      bool& toward = side > 0 ? walker.pad().right : walker.pad().left;
-      toward = true;
+      (side > 0 ? walker.pad().right : walker.pad().left) = true;
       w.step();
       w.step();
       EXPECT_EQ(w.g.jump, 0);
