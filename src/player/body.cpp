@@ -27,8 +27,7 @@ constexpr int kRandomHitOdds = 4;
 void body_create(Ctx& c) { c.g.healthpone = 100; }
 
 // The body becomes the warrior of `pone`; an index outside the table leaves
-// it as it is. Every warrior of the table is in the game (the roster's
-// stand-ins fill the ones not built yet).
+// it as it is. Every warrior of the table is in the game.
 void body_scene_start(Ctx& c) {
   c.g.hide = 0;
   c.g.hurtme = 1;

@@ -200,4 +200,43 @@ inline constexpr int KEEPERMARKL = 26025;
 inline constexpr int ALTKEEPERMARKR = 26026;
 inline constexpr int ALTKEEPERMARKL = 26027;
 
+// Roster B's slash forms whose names differ from the pairs' numbering above.
+inline constexpr int RAVENFELLSLASHALTR = RAVENFELLALTSLASHR;
+inline constexpr int RAVENFELLSLASHALTL = RAVENFELLALTSLASHL;
+inline constexpr int EMERALDSLASHR = EMERALDKINGSLASHR;
+inline constexpr int EMERALDSLASHL = EMERALDKINGSLASHL;
+inline constexpr int EMERALDALTSLASHR = EMERALDALTKINGSLASHR;
+inline constexpr int EMERALDALTSLASHL = EMERALDALTKINGSLASHL;
+
+// The marks of roster B's slash forms, from 26100 in the roster's block, in
+// the order of the slash forms. SENTRYALTMARKERL serves both left slashes
+// of the SENTRY pair.
+inline constexpr int RAVENFELMARKR = 26100;
+inline constexpr int RAVENFELLMARKL = 26101;
+inline constexpr int RAVENFELLALTMARKR = 26102;
+inline constexpr int RAVENFELLALTMARKL = 26103;
+inline constexpr int HHUNTERMARKR = 26104;
+inline constexpr int HHUNTERMARKL = 26105;
+inline constexpr int HEADHUNTERALTMARKERR = 26106;
+inline constexpr int HEADHUNTERALTMARKERL = 26107;
+inline constexpr int WANGELMARKR = 26108;
+inline constexpr int WANGELMARKL = 26109;
+inline constexpr int WANGELALTMARKR = 26110;
+inline constexpr int WANGELALTMARKL = 26111;
+inline constexpr int SENTRYSWORDMARKERR = 26112;
+inline constexpr int SENTRYALTMARKERL = 26113;
+inline constexpr int SENTRYALTMARKERR = 26114;
+inline constexpr int EMERALDKINGMARKR = 26115;
+inline constexpr int EMERALDKINGMARKL = 26116;
+inline constexpr int EMERALDKINGALTMARKR = 26117;
+inline constexpr int EMERALDKINGALTMARKL = 26118;
+inline constexpr int SELOTEMARKR = 26119;
+inline constexpr int SELOTEMARKL = 26120;
+inline constexpr int SELOTEALTMARKR = 26121;
+inline constexpr int SELOTEALTMARKL = 26122;
+inline constexpr int VINCHIMARKR = 26123;
+inline constexpr int VINCHIMARKL = 26124;
+inline constexpr int VINCHIALTMARKR = 26125;
+inline constexpr int VINCHIALTMARKL = 26126;
+
 }  // namespace veldra::obj

@@ -1,7 +1,6 @@
 #pragma once
-// A small stage for roster A: the play fixture with the whole roster (roster
-// A's forms, slash forms and marks, and the stand-ins), the weapons they
-// throw and the thaw. Warrior sprites
+// A small stage for roster A: the play fixture with the whole roster (every
+// form, slash form and mark), the weapons they throw and the thaw. Warrior sprites
 // are 32 x 64 with the origin at the feet and four frames, so a running
 // animation shows; slash animations last six frames.
 #include <set>
@@ -59,8 +58,8 @@ struct RosterAWorld : PlayWorld {
         if (named.insert(std::string(n)).second) framed_warrior_sprite(std::string(n), kRosterSpriteFrames);
     for (const SlashRow* s : roster_a_slashes()) framed_warrior_sprite(std::string(s->sprite), kRosterSlashFrames);
     for (const MarkRow* m : roster_a_marks()) sprite(std::string(m->sprite), 40, 52, 0, 26);
-    // Every weapon a form of the roster throws, the stand-ins' too: the
-    // start-up check refuses a row naming a type that is not there.
+    // Every weapon a form of the roster throws: the start-up check refuses
+    // a row naming a type that is not there.
     define_thrown_rows(assets, {obj::WEAPONaxeL, obj::WEAPONaxeR, obj::WEAPONboneL, obj::WEAPONboneR,
                                 obj::WEAPONbullet, obj::WEAPONeggsploderL, obj::WEAPONeggsploderR, obj::WEAPONfireL,
                                 obj::WEAPONfireR, obj::WEAPONgrenaderL, obj::WEAPONgrenaderR, obj::WEAPONhammerL,
