@@ -46,6 +46,9 @@ constexpr Through kStages[] = {
     {"ROTTENUNDERGROUNDONE", 1030, "togroundtwo", "LANDSOFVELDRA"},
     {"ROTTENUNDERGROUNDTWO", 1140, "togroundthree", "LANDSOFVELDRA"},
     {"ROTTENUNDERGROUNDTHREE", 1030, "togroundboss", "LANDSOFVELDRA"},
+    {"LANDOFCOLDWATERONE", 2680, "toicetwo", "LANDSOFVELDRA"},
+    {"LANDOFCOLDWATERTWO", 1380, "toicethree", "LANDSOFVELDRA"},
+    {"LANDOFCOLDWATERTHREE", 1370, "tobattle", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
