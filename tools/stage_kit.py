@@ -56,6 +56,7 @@ LANDS = {
     "river": ("BLOODBACK", "RIVERMUS", "#ff9a6a6a"),
     "underground": ("UNDERGROUNDBACK", "UNDERGRMUS", "#ff8a8060"),
     "coldwater": ("ICEBACK", "ICEMUS", "#ffc8e4f8"),
+    "kingdom": ("DARKBACK", "DARKNESSMUS", "#ff7a6a8a"),
 }
 
 

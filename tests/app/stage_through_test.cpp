@@ -49,6 +49,9 @@ constexpr Through kStages[] = {
     {"LANDOFCOLDWATERONE", 2680, "toicetwo", "LANDSOFVELDRA"},
     {"LANDOFCOLDWATERTWO", 1380, "toicethree", "LANDSOFVELDRA"},
     {"LANDOFCOLDWATERTHREE", 1370, "tobattle", "LANDSOFVELDRA"},
+    {"KINGDOMOFDARKNESSONE", 1650, "todarktwo", "LANDSOFVELDRA"},
+    {"KINGDOMOFDARKNESSTWO", 3580, "todarkthree", "LANDSOFVELDRA"},
+    {"KINGDOMOFDARKNESSTHREE", 2070, "todarkboss", "LANDSOFVELDRA"},
 };
 
 std::string lower(std::string s) {
