@@ -52,6 +52,7 @@ constexpr Through kStages[] = {
     {"KINGDOMOFDARKNESSONE", 1650, "todarktwo", "LANDSOFVELDRA"},
     {"KINGDOMOFDARKNESSTWO", 3580, "todarkthree", "LANDSOFVELDRA"},
     {"KINGDOMOFDARKNESSTHREE", 2070, "todarkboss", "LANDSOFVELDRA"},
+    {"DRACONANFIGHT", 950, nullptr, "CONGRATS"},  // the last arena, into the congratulation
 };
 
 std::string lower(std::string s) {
