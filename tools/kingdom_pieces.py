@@ -9,17 +9,21 @@ NINJA, PHANTOM = ("DEATHNINJA", "deathphantomR"), ("DEATHPHANTOM", "deathphantom
 PHANTOMHORSE, PRIEST = ("PHANTOMHORSEjump", "PhantomHorseWalkR"), ("PRIESTHORSEMAN", "redhorsemanR")
 OGRE, WORSHIPPER = ("OGREDARK", "darkogreR"), ("WORSHIPPERL", "worshipperl")
 
-BURNING = "WATERDRACONAN"
+BURNING, DARK_LAVA = "WATERDRACONAN", "BLUELAVADARK"
 TILE_W = 64
+FLAME_ART = {"DRKFLAMEHOLDER": "darkflameholder", "BLACFLAMED": "theblacflame", "MEDBLACFLAMEOBJ": "medblacflame",
+             "BIGFLAME": "biblacflame", "FLAMEED": "flamee"}
 
 
 def burning_pit(s, width):
     """A pit over Draconan's burning water, its surface laid in tiles 48 px
-    below the road."""
+    below the road over the dark lava of the deep."""
     x0, top = s.x, s.top
     s.pit(width)
     for x in range(x0, x0 + width, TILE_W):
         s.put(BURNING, x, top + 48, min(TILE_W, x0 + width - x), 32)
+        # Below the burning surface, the dark lava of the deep.
+        s.put(DARK_LAVA, x, min(top + 80, s.height - 32), min(TILE_W, x0 + width - x), 32)
 
 
 def skull_ledge(s, x, top):
@@ -35,6 +39,5 @@ def flame_wall(s, x, top):
     coins under them."""
     wall = top - 320
     s.solid(x, wall, 256, 32)
-    for i, kind in enumerate(("DRKFLAMEHOLDER", "BLACFLAMED", "MEDBLACFLAMEOBJ", "BIGFLAME", "DRKFLAMEHOLDER")):
-        s.centred(kind, {"DRKFLAMEHOLDER": "darkflameholder", "BLACFLAMED": "theblacflame",
-                         "MEDBLACFLAMEOBJ": "medblacflame", "BIGFLAME": "biblacflame"}[kind], x + 24 + i * 52, wall)
+    for i, kind in enumerate(("DRKFLAMEHOLDER", "BLACFLAMED", "MEDBLACFLAMEOBJ", "BIGFLAME", "FLAMEED")):
+        s.centred(kind, FLAME_ART[kind], x + 24 + i * 52, wall)

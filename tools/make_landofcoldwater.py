@@ -10,7 +10,8 @@ the frost men, ice nomads, penguins of every kind and the snow beast roam
 the same shelves. Ice
 spikes hang from the ice roofs over the glacier shelves and fall on a warrior
 who climbs up under them; ice platforms slide between their markers high
-over the road, and snow spirits blow over the water. The first stage is the
+over the road, and snow spirits blow over the water; silver fish swim the channels under the
+stars and the drifting clouds. The first stage is the
 long march along the shore (its checkpoint near the far end, (30080, 558));
 the second and third cross the sea ice under the aurora to the battlefield.
 """
@@ -53,6 +54,26 @@ def ice_platform(s, x, top):
     s.coins(x + 452, y - 24, 2, 36)
 
 
+def sky(s, top):
+    """Stars over the ice and two clouds drifting out of step, far above the
+    road."""
+    for i, x in enumerate(range(400, s.width, 1100)):
+        s.centred("STAR", "starr", x, 60 + (i * 37) % 140)
+    for kind, x in (("WHITEPUFFYONE", 2000), ("WHITEPUFFYTWO", 5200)):
+        s.centred(kind, "whitepuffy", x, top - 440)
+
+
+def channel(s, width):
+    """A channel of freezing water, jumped; a silver fish swims to and fro
+    under the surface between its banks."""
+    x0, top = s.x, s.top
+    s.pit(width, water=WATER)
+    fish_y = (top + 48 + s.height) // 2
+    s.put("TURNRIGHTMARK", x0, fish_y - 24, 4, 48)
+    s.put("TURNLEFTMARK", x0 + width - 4, fish_y - 24, 4, 48)
+    s.put("SILVERFISH", x0 + width // 2 - 16, fish_y - 8, 32, 16)
+
+
 def coldwater(name, card, exit_kind, width, height, start_top, tops, checkpoint, backdrop=None, snow=()):
     s = Stage(name, width, height, land="coldwater", backdrop=backdrop, background="#0c1828")
     s.begin(start_top, card=card)
@@ -64,7 +85,8 @@ def coldwater(name, card, exit_kind, width, height, start_top, tops, checkpoint,
         else:
             ice_platform(s, x + 600, s.top)
         if pit:
-            s.pit(pit, water=WATER)
+            channel(s, pit)
+    sky(s, start_top)
     for x in snow:
         s.put("SNOWFLYCREATE", x, 40, 64, 96)
     s.home_stretch(checkpoint, exit_kind)
@@ -75,9 +97,9 @@ coldwater("LANDOFCOLDWATERONE", "LOGOCOLDWATERONE", "TOICETWO", 31040, 800, 558,
            (558, 224), (518, 192), (558, 256), (598, 0), (558, 192), (558, 224),
            (518, 0), (558, 256), (598, 192), (558, 224), (558, 0)],
           (30080, 558), snow=(6000,))
-coldwater("LANDOFCOLDWATERTWO", "LOGOCOLDWATERTWO", "TOICETHREE", 15680, 960, 850,
+coldwater("LANDOFCOLDWATERTWO", "LOGOCOLDWATERTWO", "TOICETHREE", 15680, 1024, 850,
           [(850, 192), (810, 224), (850, 0), (890, 256), (850, 192), (850, 224), (850, 0), (850, 192)],
           (14680, 850), backdrop="COLDAURORABACK")
-coldwater("LANDOFCOLDWATERTHREE", "LOGOCOLDWATERTHREE", "TODARKBATTLE", 15520, 960, 850,
+coldwater("LANDOFCOLDWATERTHREE", "LOGOCOLDWATERTHREE", "TODARKBATTLE", 15520, 1024, 850,
           [(850, 224), (850, 192), (810, 0), (850, 256), (890, 224), (850, 0), (850, 192), (850, 224)],
           (14480, 850), backdrop="COLDAURORABACK")
