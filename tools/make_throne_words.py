@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/art/bosses_darkthrone_words.json: the sprites that carry
-the throne scene's words (the three lines of the exchange) and the fight
-scene's banner, lettered in the kit's shapes from a small block alphabet.
+the throne scene's words (the three lines of the exchange), lettered in the
+kit's shapes from a small block alphabet.
 
 Each panel is a dark plate with a bright rim, its origin at its centre; a
 line of Draconan's is gold on crimson, the warrior's white on night blue.
@@ -21,7 +21,6 @@ PANELS = [
     ("dracwordone", DRACONAN, ["SO, A LITTLE WARRIOR CLIMBS TO MY THRONE.", "KNEEL, AND I MAY LET YOU SERVE ME."]),
     ("mercwordone", WARRIOR, ["I KNEEL TO NO TYRANT, DRACONAN.", "VELDRA WILL BE FREE BEFORE DAWN!"]),
     ("dracwordtwo", DRACONAN, ["THEN COME, AND MEET YOUR END!", "THE DARKTHRONE HUNGERS FOR YOU."]),
-    ("draconanfightstandin", DRACONAN, ["DRACONAN AWAITS YOU", "HIS FIGHT IS NOT YET READY"]),
 ]
 WIDTH, HEIGHT = 560, 64
 

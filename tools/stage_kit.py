@@ -76,6 +76,8 @@ LANDS = {
     "sacredgods": ("SACREDBACK", "SACREDMUS", "#ffd8c8a0"),
     "coldmooncaverns": ("SNOWMOONBACK", "COLDMOONMUS", "#ffb0c8e8"),
     "brimstone": ("CASTLEIPILARS", "DUNGEONMUS", "#ff8a6a5a"),
+    "coldwater": ("ICEBACK", "ICEMUS", "#ffc8e4f8"),
+    "kingdom": ("DARKBACK", "DARKNESSMUS", "#ff7a6a8a"),
 }
 
 
@@ -331,6 +333,18 @@ class Stage:
         self.exit_x = self.width - 48
         if wall:
             self.solid(self.width - 16, 0, 16, self.top)
+
+    def home_stretch(self, checkpoint, exit_kind):
+        """The last run, at the checkpoint's height, to the right end: the
+        checkpoint with a row of coins and a health pickup past it, then the
+        exit, and the stage written."""
+        cx, cy = checkpoint
+        self.run(self.width - self.x, top=cy)
+        self.checkpoint(cx, cy)
+        self.coins(cx + 100, cy - 24, 6)
+        self.item("HEALTHFULL", cx + 400, cy)
+        self.finish(exit_kind)
+        self.write()
 
     # --- writing ---
     def check(self):

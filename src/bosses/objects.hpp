@@ -58,8 +58,6 @@ inline constexpr int DRACWORDTWO = 24355;
 inline constexpr int DRACONANKILL = 24356;
 // The development scene's runner of one sequence each.
 inline constexpr int SEQUENCERUNNER = 24357;
-// What the fight scene after the throne shows until the fight is built.
-inline constexpr int DRACONANFIGHTSTANDIN = 24358;
 
 }  // namespace veldra::obj
 

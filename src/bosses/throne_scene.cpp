@@ -70,8 +70,6 @@ void install_throne_scene(Assets& assets) {
       .sprite("draconankill")
       .on(Ev::Create, draconan_create)
       .collide(obj::THRONEFLOOR, land);
-  // The fight scene's stand-in: Draconan's banner over an empty hall.
-  r.define(obj::DRACONANFIGHTSTANDIN, "DRACONANFIGHTSTANDIN").sprite("draconanfightstandin").depth(-100);
 }
 
 }  // namespace veldra::boss

@@ -73,6 +73,13 @@ constexpr Through kStages[] = {
     {"WATERFRONTTHREE", 1570, "tozeoboss", "LANDSOFVELDRA"},
     // The fork's second way drops below the road to the way to the Stone Heights.
     {"WATERFRONTTHREE", 1520, "toheightsone", "LANDSOFVELDRA", "heights"},
+    {"LANDOFCOLDWATERONE", 2680, "toicetwo", "LANDSOFVELDRA"},
+    {"LANDOFCOLDWATERTWO", 1380, "toicethree", "LANDSOFVELDRA"},
+    {"LANDOFCOLDWATERTHREE", 1370, "tobattle", "LANDSOFVELDRA"},
+    {"KINGDOMOFDARKNESSONE", 1650, "todarktwo", "LANDSOFVELDRA"},
+    {"KINGDOMOFDARKNESSTWO", 3580, "todarkthree", "LANDSOFVELDRA"},
+    {"KINGDOMOFDARKNESSTHREE", 2070, "todarkboss", "LANDSOFVELDRA"},
+    {"DRACONANFIGHT", 950, nullptr, "CONGRATS"},  // the last arena, into the congratulation
 };
 
 std::string lower(std::string s) {

@@ -22,7 +22,7 @@ struct ThroneWorld {
 
   ThroneWorld() {
     tw.sprite("draconanthroneobj", 96, 128);
-    for (const char* s : {"dracwordone", "mercwordone", "dracwordtwo", "draconanfightstandin"}) tw.sprite(s, 560, 64, 280, 32);
+    for (const char* s : {"dracwordone", "mercwordone", "dracwordtwo"}) tw.sprite(s, 560, 64, 280, 32);
     tw.sprite("draconankill", 64, 96, 32, 96);
     tw.sprite("thronebody", 32, 32);
     tw.sprite("thronefloor", 400, 16);

@@ -74,6 +74,7 @@ constexpr StageScene kStages[] = {
     {"KINGDOMOFDARKNESSONE", "TODARKTWO"},
     {"KINGDOMOFDARKNESSTWO", "TODARKTHREE"},
     {"KINGDOMOFDARKNESSTHREE", "TODARKBOSS"},
+    {"DRACONANFIGHT", "TOFINAL"},  // the last arena, made as a stage
 };
 
 int count_of(const SceneDef& scene, std::string_view type) {
