@@ -22,7 +22,7 @@ FLOOR = 1040
 
 hall = Scene(WIDTH, HEIGHT)
 hall.put("DARKNESSBACK", 32, 0, 32, 32)
-hall.put("BOSSMUS", 64, 0, 32, 32)
+hall.put("EMPERORMUS", 64, 0, 32, 32)  # the emperor's own song over his throne
 hall.solid(0, FLOOR, WIDTH, HEIGHT - FLOOR)
 hall.solid(0, 0, 16, FLOOR)
 hall.solid(WIDTH - 16, 0, 16, FLOOR)
