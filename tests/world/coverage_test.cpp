@@ -72,12 +72,8 @@ struct Awaited {
 };
 
 constexpr Awaited kAwaited[] = {
-    {"MOVINGFLOOR", "any land"},
-    {"MAINFLOORFLAT", "any land"},
     {"STOPMARKER", "any land"},
-    {"VMOVINGFLOOR", "any land"},
     {"PURPLEFLOORSOLID", "any land"},
-    {"VMOVLIGHTFLOOR", "Industrial Light"},
     {"BUBBLESPIKEFLOOR", "Darkwaters"},
     {"ACIDFLOOR", "Underground Labyrinth"},
     {"MOVLEFTCART", "Underground Labyrinth"},
