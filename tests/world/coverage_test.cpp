@@ -74,7 +74,6 @@ struct Awaited {
 constexpr Awaited kAwaited[] = {
     {"STOPMARKER", "any land"},
     {"PURPLEFLOORSOLID", "any land"},
-    {"BUBBLESPIKEFLOOR", "Darkwaters"},
     {"ACIDFLOOR", "Underground Labyrinth"},
     {"MOVLEFTCART", "Underground Labyrinth"},
     {"BIGGREENMAIN", "Emerald Nights or Lost World"},
