@@ -74,8 +74,6 @@ struct Awaited {
 constexpr Awaited kAwaited[] = {
     {"STOPMARKER", "any land"},
     {"PURPLEFLOORSOLID", "any land"},
-    {"ACIDFLOOR", "Underground Labyrinth"},
-    {"MOVLEFTCART", "Underground Labyrinth"},
     {"BIGGREENMAIN", "Emerald Nights or Lost World"},
     {"RUBBLEMOVING", "Stone Heights"},
     {"QUAKES", "Stone Heights"},
