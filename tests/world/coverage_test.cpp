@@ -84,7 +84,6 @@ constexpr Awaited kAwaited[] = {
     {"PHOENIXFIRE", "Brimstone"},
     {"ROCBLU", "Coldmoon Caverns"},
     {"DUNGEONDBLOC", "BRIMSTONEDUNGEONS"},
-    {"HONORWARRIOR", "Sand Tomb of Kah"},
     {"WINDGOD", "Sands of Doom"},
     {"EYEBATZa", "Forest of Dark Souls"},
     {"EYEBATZc", "Forest of Dark Souls"},
