@@ -84,7 +84,6 @@ constexpr Awaited kAwaited[] = {
     {"PHOENIXFIRE", "Brimstone"},
     {"ROCBLU", "Coldmoon Caverns"},
     {"DUNGEONDBLOC", "BRIMSTONEDUNGEONS"},
-    {"WINDGOD", "Sands of Doom"},
     {"EYEBATZa", "Forest of Dark Souls"},
     {"EYEBATZc", "Forest of Dark Souls"},
     {"FIERYDEMON", "Brimstone"},
