@@ -84,8 +84,6 @@ constexpr Awaited kAwaited[] = {
     {"PHOENIXFIRE", "Brimstone"},
     {"ROCBLU", "Coldmoon Caverns"},
     {"DUNGEONDBLOC", "BRIMSTONEDUNGEONS"},
-    {"EYEBATZa", "Forest of Dark Souls"},
-    {"EYEBATZc", "Forest of Dark Souls"},
     {"FIERYDEMON", "Brimstone"},
     {"BLOODWOLF", "Coldmoon Pastures"},
     {"WOLFER", "Coldmoon Pastures"},
