@@ -6,7 +6,8 @@ A night road under the moon through the haunted wood. The dead walk their
 pens above the road (creepers, mourners, spookers, the crawling torso),
 pumpkin demons and headless riders charge along theirs when a warrior comes
 near, wood goblins pace the branches and ghosts and moths drift over the
-treetops. Vines swing from the high branches, druids stand in the clearings
+treetops. Past the first two stages' last graves an eye bat flies its way
+to and fro high over the road, by a high branch a climber reaches. Vines swing from the high branches, druids stand in the clearings
 and the wood's graves open in pits a warrior must jump. The second stage
 hides the raven's feather on a ledge above its far clearing; the third
 climbs from the valley floor up to the high ridge (its checkpoint stands
@@ -35,6 +36,16 @@ def drifters(stage, x0, x1, top):
     stage.floater("BATHEMOTHL", "bathemothL", (x0 + x1) // 2, top - 360)
 
 
+def eye_bat(stage, kind):
+    """An eye bat at the start of the fliers' path (5840 to 7040, 200 to 320
+    high), which it flies to and fro far higher than any jump from the road
+    below; a climb past the last jump's landing reaches a branch under the
+    path's far end, where a warrior meets it."""
+    stage.floater(kind, "eyebatz", 5860, 328)
+    stage.climb(6820, 460, 860)
+    stage.coins(6890, 436, 3)
+
+
 def forest_one():
     s = Stage("DARKSOULSONE", 9600, H, land="forest", background="#0c0a18")
     s.begin(860, card="LOGOHOMEONE")
@@ -55,6 +66,7 @@ def forest_one():
     s.ledge(x + 100, 660, 192, coins=4)
     s.item("POINTSHUNDREDITEM", x + 196, 660)
     s.pit(160)
+    eye_bat(s, "EYEBATZa")
     x = s.run(s.width - s.x)
     s.checkpoint(8164, 860)
     drifters(s, x, x + 1800, 860)
@@ -84,6 +96,7 @@ def forest_two():
     s.pen(x + 600, x + 1300, [DEAD[2], DEAD[0]])
     clearing(s, x, 860, 560)
     s.pit(160)
+    eye_bat(s, "EYEBATZc")
     x = s.run(s.width - s.x)
     s.checkpoint(8220, 860)
     drifters(s, x, x + 1600, 860)

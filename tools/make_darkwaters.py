@@ -4,7 +4,9 @@ assets/scenes/DARKWATERONE.tmj, DARKWATERTWO.tmj, DARKWATERTHREE.tmj.
 
 Islands and piers over the dark sea under a purple moon. The road leaps
 from island to island over deep water where biters swim between their
-markers and turtles paddle by; piranhas leap from their shoals. Mermaids,
+markers and turtles paddle by; piranhas leap from their shoals. By the
+first landing a rock above the road takes the bubble spikes that drop out
+of the sky as the first crossing opens: they burst on its top. Mermaids,
 pirates and sea serpents hold the wrecks and rocks above the road. The
 first two stages are short crossings (their checkpoint on the low island at
 (3590, 1110)); the third, the bonus way, holds the sea beast's bar on its
@@ -55,6 +57,20 @@ def darkwater(name, exit_kind, width, start_top, lineup, checkpoint=None, extra=
     s.write()
 
 
+def spiked_rock(s, x, top):
+    """A rock above the road, clear of every jump, whose top bursts the
+    bubble spikes falling onto it."""
+    s.solid(x, top - 200, 160, 32)
+    s.put("BUBBLESPIKEFLOOR", x, top - 200, 160, 16)
+    for dx, y in ((40, 420), (104, 520)):
+        s.put("BUBBLESPIKEFALL", x + dx, top - y, 16, 32)
+
+
+def first_landing(s):
+    spiked_rock(s, 380, 1110)
+    tail_isle(s)
+
+
 def far_isle(s):
     """The last island's wreck, and on its shore the sea beast's bar."""
     s.pen(s.width - 1500, s.width - 900, [PIRATE, MERMAID, SERPENT])
@@ -70,7 +86,7 @@ def tail_isle(s):
 darkwater("DARKWATERONE", "TOSANDSONE", 7200, 1110,
           [([MERMAID, PIRATE], 1110, 224), ([SERPENT, MERMAID], 1110, 192), ([], 1110, 0),
            ([PIRATE, SERPENT], 1110, 256), ([MERMAID, PIRATE, SERPENT], 1110, 0)],
-          (3590, 1110), tail_isle)
+          (3590, 1110), first_landing)
 darkwater("DARKWATERTWO", "TODARKWATERSBOSS", 7200, 1110,
           [([PIRATE, SERPENT], 1110, 192), ([MERMAID, PIRATE], 1110, 224), ([], 1110, 0),
            ([SERPENT, MERMAID], 1110, 224), ([PIRATE, MERMAID, SERPENT], 1110, 0)],

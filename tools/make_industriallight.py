@@ -8,7 +8,10 @@ gantries over the streets, the old soldiers, chaos ninjas and fiery guards
 patrol theirs and fire down the street, and soldier flies swarm from their
 hives. Barrels and TNT stand on the gantries, charged fences guard the
 stairs, and pillars of light lift a warrior who steps into them up to the
-roofs. The first stage keeps the sabre's spot on the roof over its start,
+roofs. As the first stage opens a lift rises from its street past the
+roofs; lift floors of light fall for ever down the shaft of its first gap,
+and a step in the wall of its third gap gives a warrior who falls short a
+foothold to jump back out from. The first stage keeps the sabre's spot on the roof over its start,
 the sabre coming down onto the street below; the third hides the moon on
 its highest roof, the way to the Sacred Gods.
 """
@@ -65,12 +68,24 @@ def city(name, card, exit_kind, width, start_top, lineup, checkpoint, extra=None
     s.write()
 
 
+def lifts(s):
+    """The first stage's lifts: one rising from the street as the stage
+    opens (it has gone past the roofs before a warrior gets near), lift
+    floors of light falling down the shaft of the first gap where the walk
+    over it is still rising, and a step low in the third gap's wall."""
+    s.put("VMOVINGFLOOR", 420, 860 - 110, 96, 16)
+    for y in (120, 440, 760):
+        s.put("VMOVLIGHTFLOOR", 1520, y, 96, 16)
+    s.put("MOVINGFLOOR", 4724, 780 + 100, 96, 16)
+
+
 def sabre_roof(s):
     # The sabre's spot on the roof over the start; the sabre comes down at
     # x 640 onto the boss floor laid in the street there.
     s.ledge(560, 860 - 420, 224)
     s.put("SABRESPOT", 624, 860 - 420 - 32, 32, 32)
     s.put("BOSSFLOOR", 576, 860, 128, 32)
+    lifts(s)
 
 
 def moon_roof(s):
@@ -92,7 +107,8 @@ city("INDUSTRIALLIGHTONE", "LOGOCITYONE", "TOFIERYTWO", 10400, 860,
       ([ZET, FUTURO], 740, 0), ([KHAOZ, PLASMA], 740, 192), ([GUARD, ZET], 740, 160)],
      (9280, 740), sabre_roof)
 def last_gantry(s):
-    # The street's last gantry, past the checkpoint.
+    # The street's last gantry, past the checkpoint, and a flat roof before it.
+    s.ledge(9000, 860 - 200, 256, floor="MAINFLOORFLAT", coins=5)
     s.pen(9400, 10100, [PLASMA, ZET, FUTURO])
 
 

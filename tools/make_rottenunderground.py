@@ -6,8 +6,9 @@ ROTTENUNDERGROUNDTHREE.tmj.
 The old mines under the rotten land. The gross ones, skull ghosts and grim
 ones shamble along the mine galleries above the tunnel floor, rune stones
 charge, bone beasts tramp the deep galleries and reptile men leap from
-theirs. Acid drips from the tunnel roofs, loaded carts stand on the
-galleries and rubble keeps falling down the old shafts. The first stage has
+theirs. Acid drips from the tunnel roofs into the pools it has eaten in
+the floor, loaded carts stand on the galleries, one rolls to and fro along
+the last, and rubble keeps falling down the old shafts. The first stage has
 no checkpoint; the second keeps its checkpoint by the first shaft
 (1920, 1370), the third deep in the workings (5850, 1220).
 """
@@ -19,10 +20,11 @@ RUNE, BONEB, REPT = ("RUNE", "runeR"), ("BONEBEASTA", "bonebeastR"), ("REPTILLA"
 
 
 def workings(s, x, top, i):
-    """A roof beam that drips acid, a cart on the gallery's end, and a shaft
-    of falling rubble beside the tunnel."""
+    """A roof beam that drips acid into a pool on the tunnel floor, a cart
+    on the gallery's end, and a shaft of falling rubble beside the tunnel."""
     s.solid(x, top - 400, 160, 32)
     s.put("ACIDDRIPER", x + 64, top - 368, 32, 8)
+    s.put("ACIDFLOOR", x + 32, top - 16, 96, 16)
     s.put("MINECART", x + 200, top - 124 - 40, 48, 40)
     if i % 2:
         s.put("ARUBBLE", x + 300, 40, 32, 32)
@@ -38,7 +40,9 @@ def labyrinth(name, card, exit_kind, width, height, lineup, checkpoint=None, ext
     if checkpoint:
         cx, cy = checkpoint
         s.checkpoint(cx, cy)
-    s.pen(last + 560, last + 1260, [GROSS, RUNE, SKULL])
+    gallery = s.pen(last + 560, last + 1260, [GROSS, RUNE, SKULL])
+    # A loaded cart rolls along the last gallery, turned by its end markers.
+    s.standing("MOVLEFTCART", "minecart", last + 1100, gallery)
     s.coins(last + 100, s.top - 24, 8)
     s.item("HEALTHFULL", s.width - 300, s.top)
     s.finish(exit_kind)

@@ -5,7 +5,7 @@ SANDSOFVELDRATHREE.tmj.
 
 Dunes under a burning sky. Desert ninjas, freaks and gremlins keep their
 rocks above the road, hunters and fat camels tramp the high dunes, and
-vultures wheel over the warrior. Sand hands reach out of the dune tops and
+vultures wheel over the warrior, and the wind gods walk the high rocks. Sand hands reach out of the dune tops and
 twisters wander the ridges (a warrior who climbs to them is lifted away);
 the wind blows sand across the road. The second stage is the long crossing
 (22,400 px) up onto the high dunes of its checkpoint (21920, 380).
@@ -16,6 +16,7 @@ from stage_kit import Stage
 H = 960
 NINJA, GREMLIN, FREAK = ("DESERTNINJA", "desertninjaR"), ("DESERTGREMLIN", "desertgremlinR"), ("DESERTFREAK", "desertfreakR")
 HUNTER, CAMEL = ("HUNTER", "hunterR"), ("URAFATCAMEL", "urafatcamelR")
+WINDGOD = ("WINDGOD", "windgoddR")
 
 
 def dune_top(s, x, top, hand="DESERTHANDL"):
@@ -40,7 +41,7 @@ def sands_one():
     dune_top(s, x + 100, 740)
     vultures(s, x + 700, 740)
     x = s.stretch(1400, [CAMEL, NINJA], top=700, pit=224)
-    x = s.stretch(1500, [GREMLIN, FREAK], top=740)
+    x = s.stretch(1500, [GREMLIN, WINDGOD, FREAK], top=740)
     dune_top(s, x + 120, 740, "DESERTHANDR")
     vultures(s, x + 900, 740)
     x = s.stretch(1400, [HUNTER, NINJA])
@@ -91,7 +92,7 @@ def sands_three():
     x = s.stretch(1500, [CAMEL, GREMLIN], top=860, pit=256)
     x = s.stretch(1400, [NINJA, FREAK])
     s.ledge(x + 80, 660, 192, coins=4)
-    x = s.stretch(1500, [HUNTER, GREMLIN], top=812)
+    x = s.stretch(1500, [HUNTER, WINDGOD, GREMLIN], top=812)
     dune_top(s, x + 100, 812, "DESERTHANDR")
     x = s.stretch(1500, [CAMEL, NINJA], top=860, pit=224)
     vultures(s, x + 700, 860)

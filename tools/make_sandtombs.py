@@ -4,8 +4,8 @@ assets/scenes/SANDTOMBSOFKAHONE.tmj, SANDTOMBSOFKAHTWO.tmj,
 SANDTOMBSOFKAHTHREE.tmj.
 
 The halls under the desert. Wrapped dead and the great wraps shamble along
-the galleries above the floor, molaks and the honour guard keep the tombs'
-doors, scorpions and snakes crawl the low ledges. Wrapped blocks drop from
+the galleries above the floor, molaks, the honour guard and its warriors keep
+the tombs' doors, scorpions and snakes crawl the low ledges. Wrapped blocks drop from
 the galleries, cracked sand floors give way, old vases stand by the walls
 and spikes hang under the lintels. The tombs have no checkpoint. In the
 second hall the hooded shroud walks between its two markers on a gallery a
@@ -17,6 +17,7 @@ from stage_kit import Stage
 H = 960
 WRAP, BIGWRAP = ("WRAPHEAD", "wrapheadR"), ("BIGWRAPSS", "wrapssbigR")
 MOLAK, GUARD = ("MOLAK", "molakR"), ("HONORGUARD", "honorguardR")
+HONOR = ("HONORWARRIOR", "honorwarriorR")
 SCORPION, SNAKE = ("SCORPIONBUG", "scorpionR"), ("SNNAKESSS", "snnakessR")
 
 
@@ -61,10 +62,10 @@ def tomb(name, card, exit_kind, width, lineup, shroud=False):
 
 
 tomb("SANDTOMBSOFKAHONE", "LOGOSANDTOMBONE", "TOSANDSTOMBTWO", 9600,
-     [[WRAP, SCORPION], [MOLAK, SNAKE], [BIGWRAP, WRAP], [GUARD, SCORPION], [WRAP, SNAKE]])
+     [[WRAP, SCORPION], [MOLAK, SNAKE], [BIGWRAP, WRAP], [GUARD, HONOR, SCORPION], [WRAP, SNAKE]])
 tomb("SANDTOMBSOFKAHTWO", "LOGOSSANDTOMBTWO", "TOSANDTOMBTHREE", 11200,
      [[SNAKE, WRAP], [GUARD, MOLAK], [SCORPION, BIGWRAP], [WRAP, SNAKE], [MOLAK, SCORPION], [BIGWRAP, GUARD]],
      shroud=True)
 tomb("SANDTOMBSOFKAHTHREE", "LOGOSSANDTOMBTHREE", "TOSNADTOMBBOSS", 12800,
-     [[BIGWRAP, SNAKE], [WRAP, GUARD], [SCORPION, MOLAK], [GUARD, WRAP], [SNAKE, BIGWRAP], [MOLAK, SCORPION],
+     [[BIGWRAP, SNAKE], [WRAP, GUARD, HONOR], [SCORPION, MOLAK], [GUARD, WRAP], [SNAKE, BIGWRAP], [MOLAK, SCORPION],
       [WRAP, GUARD]])

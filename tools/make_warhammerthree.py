@@ -3,7 +3,8 @@
 land, and its recorded run.
 
 The road to the castle (13,408 px, ground top 860): the slaves' fields with
-spiked ledges and grass hands, barrels by the old gate, a smash block in the
+spiked ledges and grass hands, where a grass ninja runs at a warrior it
+sees, barrels by the old gate and on the castle's store shelf, a smash block in the
 gate to jump, the ogres' yards with the bone riders, and past the checkpoint
 (10340, 860) the castle itself rising behind the last stretch, where the exit
 opens the Warhammer boss. Above the road the walkers pace their pens and
@@ -21,7 +22,7 @@ stage.begin(TOP, card="LOGOWARHAMMERTHREE")
 
 # --- the slaves' fields ---
 stage.run(1100, coins=6)
-stage.pen(420, 900, [("SLAVEMONSTER", "slaveR"), ("SLAVEMONSTER", "slaveR")])
+stage.pen(420, 900, [("SLAVEMONSTER", "slaveR"), ("GRASSNINJA", "grassgoblinR"), ("SLAVEMONSTER", "slaveR")])
 stage.pit(192)
 x = stage.run(900, coins=5)
 # A spike hangs under a solid ledge above the road; grass hands wait on it.
@@ -73,6 +74,11 @@ stage.pen(10700, 11300, [("MROGRE", "ogreR"), ("BLUEOGRE", "ogreblueR")])
 stage.floater("AVIARY", "CrowR", 11800, TOP - 300)
 stage.ledge(12000, TOP - 200, 256, coins=5)
 stage.item("UREKALTITEM", 12128, TOP - 200, 24, 24)
+# The castle's store shelf: a barrel floor above the road, where no jump
+# rises, with its barrels settled on it.
+put("BARRELFLOOR", 11380, TOP - 200, 160, 32)
+put("OILDEBARREL", 11420, TOP - 232, 24, 32)
+put("CHEMDBARREL", 11480, TOP - 232, 24, 32)
 stage.item("HEALTHFULL", 11600, TOP)
 stage.item("POINTSTHOUSANDITEM", 12700, TOP, 20, 16)
 stage.coins(12300, TOP - 24, 6)

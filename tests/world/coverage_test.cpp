@@ -72,16 +72,8 @@ struct Awaited {
 };
 
 constexpr Awaited kAwaited[] = {
-    {"MOVINGFLOOR", "any land"},
-    {"MAINFLOORFLAT", "any land"},
     {"STOPMARKER", "any land"},
-    {"VMOVINGFLOOR", "any land"},
     {"PURPLEFLOORSOLID", "any land"},
-    {"BARRELFLOOR", "Warhammer, Industrial Light"},
-    {"VMOVLIGHTFLOOR", "Industrial Light"},
-    {"BUBBLESPIKEFLOOR", "Darkwaters"},
-    {"ACIDFLOOR", "Underground Labyrinth"},
-    {"MOVLEFTCART", "Underground Labyrinth"},
     {"BIGGREENMAIN", "Emerald Nights or Lost World"},
     {"RUBBLEMOVING", "Stone Heights"},
     {"QUAKES", "Stone Heights"},
@@ -92,11 +84,6 @@ constexpr Awaited kAwaited[] = {
     {"PHOENIXFIRE", "Brimstone"},
     {"ROCBLU", "Coldmoon Caverns"},
     {"DUNGEONDBLOC", "BRIMSTONEDUNGEONS"},
-    {"HONORWARRIOR", "Sand Tomb of Kah"},
-    {"WINDGOD", "Sands of Doom"},
-    {"EYEBATZa", "Forest of Dark Souls"},
-    {"EYEBATZc", "Forest of Dark Souls"},
-    {"GRASSNINJA", "Warhammer"},
     {"FIERYDEMON", "Brimstone"},
     {"BLOODWOLF", "Coldmoon Pastures"},
     {"WOLFER", "Coldmoon Pastures"},
