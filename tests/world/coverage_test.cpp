@@ -83,7 +83,6 @@ constexpr Awaited kAwaited[] = {
     {"ACIDFLOOR", "Underground Labyrinth"},
     {"MOVLEFTCART", "Underground Labyrinth"},
     {"BIGGREENMAIN", "Emerald Nights or Lost World"},
-    {"ROCBLU", "Coldmoon Caverns"},
     {"DUNGEONDBLOC", "BRIMSTONEDUNGEONS"},
     {"HONORWARRIOR", "Sand Tomb of Kah"},
     {"WINDGOD", "Sands of Doom"},
