@@ -86,8 +86,6 @@ constexpr Awaited kAwaited[] = {
     {"EYEBATZa", "Forest of Dark Souls"},
     {"EYEBATZc", "Forest of Dark Souls"},
     {"GRASSNINJA", "Warhammer"},
-    {"BLOODWOLF", "Coldmoon Pastures"},
-    {"WOLFER", "Coldmoon Pastures"},
     {"YELLOWCOBRA", "the Island of the King"},
     {"SNAKES", "the Island of the King"},
 };
