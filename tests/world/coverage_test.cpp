@@ -86,8 +86,6 @@ constexpr Awaited kAwaited[] = {
     {"EYEBATZa", "Forest of Dark Souls"},
     {"EYEBATZc", "Forest of Dark Souls"},
     {"GRASSNINJA", "Warhammer"},
-    {"YELLOWCOBRA", "the Island of the King"},
-    {"SNAKES", "the Island of the King"},
 };
 
 template <size_t N>
