@@ -80,7 +80,6 @@ constexpr Awaited kAwaited[] = {
     {"BUBBLESPIKEFLOOR", "Darkwaters"},
     {"ACIDFLOOR", "Underground Labyrinth"},
     {"MOVLEFTCART", "Underground Labyrinth"},
-    {"BIGGREENMAIN", "Emerald Nights or Lost World"},
     {"HONORWARRIOR", "Sand Tomb of Kah"},
     {"WINDGOD", "Sands of Doom"},
     {"EYEBATZa", "Forest of Dark Souls"},
