@@ -4,10 +4,11 @@ assets/scenes/MOONNIGHTBRIDGE.tmj (the Moonlight Bridge) and
 BRIMSTONECOURTYARD.tmj (the Dungeon Courtyard).
 
 The dark fortress of brimstone. Dark freaks, gorilla riders and the
-tarmons, black and grey, hold the battlements above the way; dragons come
-out of their lairs and moths flutter about the towers. Fire spinners turn
-over the walls, fire spitters spit from the battlements across the air and
-smash blocks guard the gates. The bridge crosses the moat under the moon
+tarmons, black and grey, hold the battlements above the way with the fiery
+demons; dragons come out of their lairs and moths flutter about the
+towers. Fire spinners turn over the walls, fire spitters spit from the
+battlements across the air, purple flames burn on them and smash blocks
+guard the gates. Over the open courtyard fire rains from the sky. The bridge crosses the moat under the moon
 (checkpoint 680 down); the courtyard leads on to the frozen north.
 """
 
@@ -15,6 +16,7 @@ from stage_kit import Stage
 
 FREAK, RIDER = ("DARKFREAK", "darkfreakR"), ("GORENRIDER", "gorillariderR")
 TARMON, BLACK = ("DARKTARMON", "tarmonR"), ("BLACKTARMON", "tarmonblackR")
+DEMON = ("FIERYDEMON", "fierydemonR")
 
 
 def fortress(s, x, top, i, gates=True):
@@ -27,6 +29,7 @@ def fortress(s, x, top, i, gates=True):
     elif kind == 1:
         s.solid(x, top - 300, 160, 32)
         s.put("FIRESPITTERL", x + 120, top - 348, 32, 48)
+        s.centred("PHOENIXFIRE", "purplefire", x + 24, top - 300)  # a purple flame on it
     else:
         s.put("SMASHSTOPMARK", x + 200, top - 106, 64, 16)
         s.put("SMASHBLOCK", x + 200, top - 96, 64, 64)
@@ -38,18 +41,23 @@ def fortress(s, x, top, i, gates=True):
         s.put("DRAGONCREATE", x + 300, max(top - 440, 20), 32, 32)
 
 
-def brimstone(name, card, exit_kind, width, height, backdrop, lineup, checkpoint, last, gates=True):
+def brimstone(name, card, exit_kind, width, height, backdrop, lineup, checkpoint, last, gates=True, sky_fire=False):
     s = Stage(name, width, height, land="brimstone", backdrop=backdrop, background="#140808")
     s.begin(lineup[0][1], card=card)
+    # Embers drop from the towers as the warrior sets out: they fall past
+    # and through the road ahead of him well before he walks under them.
+    s.centred("FIREDEBRI", "firedebri", 600, 6)
+    if sky_fire:
+        s.put("FIREFIREGO", 0, 0, 16, 16)
     s.lay(lineup, lambda st, x, top, i: fortress(st, x, top, i, gates))
     s.home_straight(exit_kind, checkpoint, last)
 
 
 brimstone("MOONNIGHTBRIDGE", "LOGODUNGEONONE", "TODUNGEONTWO", 7680, 960, "CASTLEIPILARS",
-          [([FREAK, RIDER], 680, 224), ([TARMON], 680, 192), ([BLACK, FREAK], 680, 0),
+          [([FREAK, RIDER], 680, 224), ([TARMON], 680, 192), ([BLACK, DEMON], 680, 0),
            ([RIDER, FREAK], 680, 0)],
           (5140, 680), [TARMON, FREAK, BLACK], gates=False)
 brimstone("BRIMSTONECOURTYARD", "LOGODUNGEONTHREE", "TOICEONE", 9920, 960, "COURTYARDBACK",
-          [([RIDER, FREAK], 860, 192), ([BLACK], 860, 224), ([FREAK, RIDER], 820, 0), ([TARMON], 860, 160),
+          [([RIDER, FREAK], 860, 192), ([BLACK], 860, 224), ([DEMON, RIDER], 820, 0), ([TARMON], 860, 160),
            ([FREAK, BLACK], 860, 0)],
-          (7710, 860), [RIDER, TARMON])
+          (7710, 860), [RIDER, TARMON], sky_fire=True)

@@ -6,7 +6,8 @@ The dungeon under the castle of brimstone, down two great shafts to its
 deepest hall: the checkpoint lies on the hall's floor, 2,530 px down
 (2540, 2530). Dark freaks, gorilla riders and the tarmons stamp along the
 galleries over the halls, skeletons walk them, moths flutter under the
-vaults and dragons hatch from their nests. Fire spinners burn and dragon
+vaults and dragons hatch from their nests. Bounce blocks hang under the
+vaults and a slab of purple stone glows in the deepest hall when trodden. Fire spinners burn and dragon
 heads breathe from the gallery walls, smash blocks guard the high
 galleries and lava glows in the pits. From the hall the way climbs out and
 goes down once more to the boss's gate.
@@ -33,6 +34,9 @@ def fire_gallery(s, x, top, i):
         s.put("TURNLEFTMARK", x + 128, gallery - 16, 64, 8)
     s.centred("FIRESPITTERR", "firespitterR", x + 336, gallery - 16)
     s.floater("BATHEMOTHL", "bathemothL", x + 160, gallery - 200)
+    # A bounce block under the vault: a warrior jumping up from the gallery
+    # into it is thrown back down.
+    s.put("DUNGEONDBLOC", x + 32, gallery - 200, 32, 32)
 
 
 def hall(s, walkers, pit=0, length=1500):
@@ -43,6 +47,8 @@ def hall(s, walkers, pit=0, length=1500):
     if pit:
         s.put("DRAGONCREATE", s.x + pit // 2 - 16, s.top - 480, 32, 32)
         s.put("BLUELAVADARK", s.x, s.height - 96, pit, 32)
+        # Thrown axes come to rest on the lava's face.
+        s.put("STOPMARKER", s.x, s.height - 100, pit, 4)
         s.pit(pit)
     return x
 
@@ -54,6 +60,7 @@ x = s.drop(800, 900, coins=5)
 s.pen(x + 540, x + 860, [BONES, FREAK])
 x = s.drop(800, 1500, coins=6)   # the deepest hall, the checkpoint on its floor
 s.pen(x + 1100, x + 1440, [RIDER, BONES])
+s.ledge(x + 560, s.top - 200, 160, floor="PURPLEFLOORSOLID", coins=3)  # a slab of purple stone
 hall(s, [TARMON, FREAK], pit=192)
 hall(s, [BLACK, RIDER], pit=224)
 s.climb_up(900)

@@ -8,7 +8,8 @@ ice. Penguins and their soldiers charge along the ice galleries over the
 cave floor, ice and miner penguins turn and strike, the frost king and the
 polar bears stamp along theirs, snowmen and nomads walk. Icicles hang over
 the galleries, blocks of solid ice stand on them and ice floats drift
-between markers high under the cave roofs. The first stage keeps its
+between markers high under the cave roofs; blue rocks hang over the
+blocks and push a climber back down. The first stage keeps its
 checkpoint early (2500, 780) and goes down after it; the second goes down
 three thousand px to its checkpoint on the deepest floor (10050, 3010); the
 third starts by its checkpoint (1420, 1440), goes down and climbs out.
@@ -30,6 +31,9 @@ def ice_gallery(s, x, top, i):
     s.put("GLACIEROBJ", x, top - 200, 192, 16)
     s.put("SOLIDICE", x + 144, top - 232, 32, 32)
     s.put("ICESPIKE", x + 96 - 8, top - 480, 16, 32)
+    # A blue rock hanging over the ice block, below the floats' way: a
+    # warrior jumping up off the block into it is pushed back down.
+    s.put("ROCBLU", x + 144, top - 380, 32, 32)
     if i % 2:
         y = top - 400  # a jump up from the glacier ledge
         s.put("TURNRIGHTMARK", x - 300, y - 16, 4, 48)

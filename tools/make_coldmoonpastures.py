@@ -3,8 +3,9 @@
 assets/scenes/COLDMOONPASTURESONE.tmj, COLDMOONPASTURESTWO.tmj,
 COLDMOONPASTURESTHREE.tmj.
 
-Frozen meadows under the cold moon. Moon freaks, vikings, wolves and snow
-crabs keep the glacier shelves over the road, the snow monsters and the big
+Frozen meadows under the cold moon. Moon freaks, vikings, wolves (grey,
+blood-red and the great ones) and snow crabs keep the glacier shelves over
+the road, the snow monsters and the big
 grass bums tramp theirs, and crows wheel high over the warrior. Grass hands
 reach out of the ice crags beside the road. High over each meadow the moon
 dinosaurs stride right for ever (wrapping round at the scene's edge): a
@@ -18,6 +19,7 @@ from stage_kit import Stage
 TINT = "#ffc8d8f0"
 FREAK, VIKING, WOLF = ("LARGEMOONFREAK", "darkcreeplargeR"), ("COLDMOONVIKING", "coldmoonvikingR"), ("WOLFY", "wolfyR")
 CRAB, YETI, BUM = ("COLDCRABBER", "coldcrabR"), ("SNOWMONSTER", "abominableR"), ("GRASSBUMBIG", "grassbumXLR")
+BLOODWOLF, BIGWOLF = ("BLOODWOLF", "bloodwolfR"), ("WOLFER", "wolfylargeR")
 # The dinosaurs' lane lies this far above the highest road, over every
 # jump's arc and the hands on the crags.
 DINO_LANE = 360
@@ -81,11 +83,11 @@ pastures("COLDMOONPASTURESONE", "TOCOLDMOONGRASSTWO", 18560, 2720, 2620,
          (17550, 2620), dinos=(1200, 6400, 12800))
 pastures("COLDMOONPASTURESTWO", "TOCOLDMOONGRASSTHREE", 14176, 960, 780,
          [([VIKING, WOLF], 860, 192), ([CRAB, YETI], 860, 224), ([FREAK, BUM], 820, 0),
-          ([WOLF, VIKING], 780, 192), ([YETI, CRAB], 780, 224), ([BUM, FREAK], 780, 160),
-          ([VIKING, WOLF], 780, 0), ([CRAB, YETI], 780, 0)],
+          ([BIGWOLF, VIKING], 780, 192), ([YETI, CRAB], 780, 224), ([BUM, FREAK], 780, 160),
+          ([VIKING, BLOODWOLF], 780, 0), ([CRAB, YETI], 780, 0)],
          dinos=(1500, 7000), background="#0c1428")
 pastures("COLDMOONPASTURESTHREE", "TORIVERONE", 14176, 960, 860,
-         [([BUM, CRAB], 860, 224), ([FREAK, VIKING], 820, 192), ([WOLF, YETI], 780, 0),
+         [([BUM, CRAB], 860, 224), ([FREAK, VIKING], 820, 192), ([BLOODWOLF, BIGWOLF], 780, 0),
           ([VIKING, BUM], 820, 224), ([YETI, FREAK], 860, 160), ([CRAB, WOLF], 860, 192),
           ([FREAK, YETI], 860, 0), ([BUM, VIKING], 860, 0)],
          dinos=(2000, 8000), background="#0a1020")

@@ -7,8 +7,8 @@ The jungle of the old beasts, by day, at noon and at night. Thunder
 lizards, rhino men, the blood carnal and the great bone elephants tramp
 the wide ledges above the path, reptile men and man-eating plants keep
 theirs. Vines hang from the canopy, pools of water fill the hollows of the
-path and springs on the ledges throw a climber up to the high branches
-with their coins. The Lost World has no boss of its own: the third stage
+path and springs on the ledges throw a climber up to the high branches of
+green leaves with their coins. The Lost World has no boss of its own: the third stage
 leads on to the Moonlight Bridge.
 """
 
@@ -26,7 +26,7 @@ def canopy(s, x, top, i):
     else:
         s.ledge(x, top - 190, 160)
         s.put("SPRINGPAD", x + 64, top - 190 - 16, 32, 16)
-        s.ledge(x - 40, max(top - 460, 60), 240, coins=5)
+        s.ledge(x - 40, max(top - 460, 60), 240, floor="BIGGREENMAIN", coins=5)
 
 
 def jungle(name, card, exit_kind, width, height, backdrop, lineup, checkpoint, last):

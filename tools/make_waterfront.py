@@ -2,8 +2,9 @@
 """Writes the three stages of the Island of the King and their recorded
 runs: assets/scenes/WATERFRONTONE.tmj, WATERFRONTTWO.tmj, WATERFRONTTHREE.tmj.
 
-The King's paradise: sandy shores broken by lagoons. Snapping turtles and
-man-eating plants keep the terraces over the beach, the coconut throwers
+The King's paradise: sandy shores broken by lagoons. Snapping turtles,
+man-eating plants, snakes and yellow cobras keep the terraces over the
+beach, the coconut throwers
 sit up in the palm crowns, crows wheel over the shore and paradise birds
 flock overhead. The lagoons are deep: biters swim between their markers,
 the sea turtles paddle across (a warrior can ride one) and bright fish
@@ -16,6 +17,7 @@ from stage_kit import Stage
 
 TINT = "#ffe0d0a0"
 SNAPPER, MANEATER = ("SNAPPTURTLE", "giantsnapR"), ("MANEATER", "maneaterR")
+COBRA, SNAKE = ("YELLOWCOBRA", "yellowcobraR"), ("SNAKES", "snakerR")
 STRETCH = 1500
 
 
@@ -91,13 +93,13 @@ def island(name, card, exit_kind, height, lineup, tail, checkpoint=None, fork=No
 
 WATERFRONTONE = island(
     "WATERFRONTONE", "LOGOWATERFRONTONE", "TOWATERTWO", 1280,
-    [([SNAPPER, MANEATER], 810, 224), ([MANEATER, SNAPPER], 810, 192), ([SNAPPER], 770, 256),
+    [([SNAPPER, MANEATER], 810, 224), ([MANEATER, SNAPPER], 810, 192), ([COBRA], 770, 256),
      ([MANEATER, SNAPPER], 770, 0), ([SNAPPER, MANEATER], 810, 224), ([MANEATER, SNAPPER], 810, 192),
      ([SNAPPER, MANEATER], 810, 0)],
     2012, (12610, 810))
 WATERFRONTTWO = island(
     "WATERFRONTTWO", "LOGOWATERFRONTTWO", "TOWATERTHREE", 1280,
-    [([MANEATER, SNAPPER], 860, 192), ([SNAPPER, MANEATER], 860, 224), ([MANEATER], 820, 0),
+    [([MANEATER, SNAPPER], 860, 192), ([SNAPPER, MANEATER], 860, 224), ([SNAKE, COBRA], 820, 0),
      ([SNAPPER, MANEATER], 780, 256), ([MANEATER, SNAPPER], 780, 192), ([SNAPPER, MANEATER], 820, 224),
      ([MANEATER, SNAPPER], 860, 0), ([SNAPPER, MANEATER], 860, 0)],
     1216, background="#2868a8")
@@ -105,7 +107,7 @@ WATERFRONTTWO = island(
 # the shore below the gap runs to the way to the Stone Heights.
 WATERFRONTTHREE = island(
     "WATERFRONTTHREE", "LOGOWATERFRONTTHREE", "TOWATERBOSS", 1280,
-    [([SNAPPER, MANEATER], 690, 192), ([MANEATER, SNAPPER], 690, 224), ([SNAPPER], 650, 0),
+    [([SNAPPER, MANEATER], 690, 192), ([MANEATER, SNAPPER], 690, 224), ([COBRA, SNAKE], 650, 0),
      ([MANEATER, SNAPPER], 650, 192), ([SNAPPER, MANEATER], 690, 0), ([MANEATER, SNAPPER], 730, 160),
      ([SNAPPER, MANEATER], 690, 0), ([MANEATER, SNAPPER], 690, 0), ([SNAPPER, MANEATER], 690, 0)],
     3620, (15130, 690), fork=("heights", "TOHEIGHTSONE", 1792, 600), background="#205890")

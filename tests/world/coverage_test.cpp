@@ -64,33 +64,6 @@ constexpr std::string_view kStageElements[] = {
     "WHITEPUFFYONE", "WHITEPUFFYTWO",
 };
 
-// Not placed yet: each waits for the stages of the land its name fits. A
-// land's stages place its own; the row then goes.
-struct Awaited {
-  std::string_view type;
-  std::string_view land;
-};
-
-constexpr Awaited kAwaited[] = {
-    {"STOPMARKER", "any land"},
-    {"PURPLEFLOORSOLID", "any land"},
-    {"BIGGREENMAIN", "Emerald Nights or Lost World"},
-    {"RUBBLEMOVING", "Stone Heights"},
-    {"QUAKES", "Stone Heights"},
-    {"ALLLEVQUAKE", "Stone Heights"},
-    {"ROCCA", "Stone Heights"},
-    {"FIREDEBRI", "Brimstone"},
-    {"FIREFIREGO", "Brimstone"},
-    {"PHOENIXFIRE", "Brimstone"},
-    {"ROCBLU", "Coldmoon Caverns"},
-    {"DUNGEONDBLOC", "BRIMSTONEDUNGEONS"},
-    {"FIERYDEMON", "Brimstone"},
-    {"BLOODWOLF", "Coldmoon Pastures"},
-    {"WOLFER", "Coldmoon Pastures"},
-    {"YELLOWCOBRA", "the Island of the King"},
-    {"SNAKES", "the Island of the King"},
-};
-
 template <size_t N>
 bool contains(const std::string_view (&names)[N], std::string_view name) {
   return std::find(std::begin(names), std::end(names), name) != std::end(names);
@@ -115,19 +88,12 @@ std::set<std::string, std::less<>> placed_in_stages() {
   return placed;
 }
 
-bool awaited(std::string_view type) {
-  for (const Awaited& a : kAwaited)
-    if (a.type == type) return true;
-  return false;
-}
-
 template <size_t N>
 void expect_each_placed(std::string_view what, const std::string_view (&types)[N]) {
   const Assets& assets = test::shipped_assets();
   const auto placed = placed_in_stages();
   for (std::string_view type : types) {
     EXPECT_NE(assets.types.number_of(type), kNoType) << type << " is no type of the game";
-    if (awaited(type)) continue;
     EXPECT_TRUE(placed.count(type)) << what << " " << type << " stands in no stage scene";
   }
 }
@@ -138,16 +104,6 @@ TEST(Coverage, EveryEnemyTypeStandsInAStageScene) {
 
 TEST(Coverage, EveryPlaceableStageElementStandsInAStageScene) {
   expect_each_placed("stage element", kStageElements);
-}
-
-// The awaited rows are honest: each is listed above and not placed yet, so
-// the table empties as the lands come.
-TEST(Coverage, TheAwaitedTypesAreListedAndStillUnplaced) {
-  const auto placed = placed_in_stages();
-  for (const Awaited& a : kAwaited) {
-    EXPECT_TRUE(contains(kEnemies, a.type) || contains(kStageElements, a.type)) << a.type;
-    EXPECT_FALSE(placed.count(a.type)) << a.type << " now stands in a stage scene: its row goes";
-  }
 }
 
 }  // namespace
