@@ -41,9 +41,12 @@ def fortress(s, x, top, i, gates=True):
         s.put("DRAGONCREATE", x + 300, max(top - 440, 20), 32, 32)
 
 
-def brimstone(name, card, exit_kind, width, height, backdrop, lineup, checkpoint, last, gates=True, sky_fire=False):
+def brimstone(name, card, exit_kind, width, height, backdrop, lineup, checkpoint, last, gates=True, sky_fire=False,
+              sky=None):
     s = Stage(name, width, height, land="brimstone", backdrop=backdrop, background="#140808")
     s.begin(lineup[0][1], card=card)
+    if sky:
+        s.put(sky, 64, 32, 32, 32)
     # Embers drop from the towers as the warrior sets out: they fall past
     # and through the road ahead of him well before he walks under them.
     s.centred("FIREDEBRI", "firedebri", 600, 6)
@@ -60,4 +63,4 @@ brimstone("MOONNIGHTBRIDGE", "LOGODUNGEONONE", "TODUNGEONTWO", 7680, 960, "CASTL
 brimstone("BRIMSTONECOURTYARD", "LOGODUNGEONTHREE", "TOICEONE", 9920, 960, "COURTYARDBACK",
           [([RIDER, FREAK], 860, 192), ([BLACK], 860, 224), ([DEMON, RIDER], 820, 0), ([TARMON], 860, 160),
            ([FREAK, BLACK], 860, 0)],
-          (7710, 860), [RIDER, TARMON], sky_fire=True)
+          (7710, 860), [RIDER, TARMON], sky_fire=True, sky="COURTYARDCOLOR")
