@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "player/checkpoint.hpp"
 #include "support/headless_run.hpp"
@@ -94,7 +95,14 @@ TEST_P(StageThrough, TheRecordedWalkReachesTheExit) {
   nlohmann::json state = run_headless({t.scene, lower(t.scene) + "_" + t.walk + ".txt", t.frames});
   ASSERT_TRUE(state.is_object()) << "no state dump";
   EXPECT_EQ(state["scene"], t.next);
-  if (t.flag) EXPECT_EQ(state["globals"][t.flag], 1);
+  if (t.flag) {
+    EXPECT_EQ(state["globals"][t.flag], 1);
+  }
+  // A fork's way opens its own stage only.
+  for (const Through& other : kStages)
+    if (std::string_view(other.scene) == t.scene && other.flag && t.flag && std::string_view(other.flag) != t.flag) {
+      EXPECT_EQ(state["globals"][other.flag], 0) << "the other way's " << other.flag;
+    }
   EXPECT_GE(state["globals"]["ponelives"].get<int>(), 5) << "the walk costs no life";
 }
 

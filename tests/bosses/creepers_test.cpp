@@ -245,7 +245,9 @@ TEST(CreeperDead, TheLastCountedHitEndsTheFightInItsOwnStepWithTheFlagStanding) 
   cw.h.tw.type(24349, "MAPWATCH").on(Ev::Create, [](Ctx& c) { *seen_at = c.g.tozeoone; });
   SceneDef map;
   map.name = "LANDSOFVELDRA";
-  map.instances.push_back(PlacedInstance{.type = "MAPWATCH"});
+  PlacedInstance watch;
+  watch.type = "MAPWATCH";
+  map.instances.push_back(watch);
   cw.h.tw.assets.scenes.add(map);
   World& w = cw.start();
   w.create(obj::CREEPERDEAD, 0, 0);

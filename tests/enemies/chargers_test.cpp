@@ -43,8 +43,9 @@ TEST(ChargerRows, EveryRowStartsTurnsAndMeetsTheWallByItsRow) {
       t.w_.step();
       EXPECT_EQ(e.direction(), way);
       EXPECT_EQ(e.speed(), r.marker_speed);
-      if (r.marker_sprite != charger::MarkerSprite::MotionOnly)
+      if (r.marker_sprite != charger::MarkerSprite::MotionOnly) {
         EXPECT_EQ(t.sprite_of(e).name, charger::marker_sprite(r, way));
+      }
       t.w_.destroy(mark);
     }
     Instance& wall = t.block_on(obj::ENEMYWALL, e);

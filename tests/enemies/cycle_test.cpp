@@ -237,7 +237,7 @@ TEST(CycleMembers, AttackAgainAfterTheAttackTimeAndTheRest) {
     const int attack_time = r.reaction.cooldown.steps;
     SCOPED_TRACE(r.name);
     CycleWorld t;
-    World& w = t.stage();
+    t.stage();
     Instance& e = t.standing(type, 1000);
     t.player_beside(e, kBand);
     std::vector<int> attacks;

@@ -219,7 +219,9 @@ TEST(Drifters, TheReleasedOnesHaveNoMotionOfTheirOwn) {
     World& w = t.stage();
     const Instance& f = *w.create(r.number, 1000, 400);
     EXPECT_DOUBLE_EQ(f.speed(), r.leftward);
-    if (r.leftward > 0) EXPECT_DOUBLE_EQ(f.direction(), 180);
+    if (r.leftward > 0) {
+      EXPECT_DOUBLE_EQ(f.direction(), 180);
+    }
   }
 }
 
@@ -261,7 +263,9 @@ TEST(Swoopers, SteerAtThePlayerAt10ThroughTheirBandsAndFlyOnOutOfThem) {
       EXPECT_DOUBLE_EQ(f.speed(), 3);
       EXPECT_DOUBLE_EQ(f.direction(), 90);
     }
-    if (c.sprite) EXPECT_EQ(t.sprite_name(f), c.sprite);
+    if (c.sprite) {
+      EXPECT_EQ(t.sprite_name(f), c.sprite);
+    }
   }
 }
 

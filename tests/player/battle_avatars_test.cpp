@@ -169,7 +169,9 @@ TEST(BattleAvatars, PickupsOfTheBattle) {
     EXPECT_EQ(w.g.unocontinue, c.continues) << c.kind;
     EXPECT_EQ(w.score, c.score) << c.kind;
     EXPECT_EQ(w.exists(type), c.sound == nullptr) << c.kind;
-    if (c.sound) EXPECT_TRUE(t.heard(c.sound)) << c.kind;
+    if (c.sound) {
+      EXPECT_TRUE(t.heard(c.sound)) << c.kind;
+    }
   }
 }
 

@@ -139,7 +139,9 @@ TEST(WeaponHitList, EveryKindHoldsTheSharedReactionsItsColumnGivesIt) {
 TEST(WeaponHitList, NamesAgreeWithTheGamesTypes) {
   const Registry& types = test::shipped_assets().types;
   for (const HitListRow& r : kHitList)
-    if (!r.name.empty() && types.has(r.number)) EXPECT_EQ(types[r.number].name, r.name) << r.number;
+    if (!r.name.empty() && types.has(r.number)) {
+      EXPECT_EQ(types[r.number].name, r.name) << r.number;
+    }
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ TEST(LargePartners, TableAndLargeHandlerGiveOneResultInEitherOrder) {
       EXPECT_EQ(w.find(weapon) != nullptr, c.weapon_after) << c.what;
       EXPECT_EQ(w.score, c.score) << c.what;
       EXPECT_EQ(w.g.hurtbigenemy, 0) << c.what;
-      if (c.became == kLarge328) EXPECT_NEAR(e->speed(), 28, 1e-9) << c.what;
+      if (c.became == kLarge328) {
+        EXPECT_NEAR(e->speed(), 28, 1e-9) << c.what;
+      }
       EXPECT_EQ(w.count(stage::BUBBLEUP), c.became == stage::BUBBLEUP ? 1 : 0) << c.what;
     }
 }

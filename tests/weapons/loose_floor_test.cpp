@@ -120,7 +120,9 @@ TEST(FloorWeapon, FallsOntoTheSolidFloorRestsThereAndGoesOutsideViewZero) {
     EXPECT_NEAR(r.w.box_of(weapon).bottom, kFloorTop, 1);
     const double x = weapon.x;
     r.run(1);
-    if (r.here(id)) EXPECT_EQ(weapon.x, x);
+    if (r.here(id)) {
+      EXPECT_EQ(weapon.x, x);
+    }
 
     Instance& outside = *r.w.create(type, -40, 100);
     const int gone = outside.id;
@@ -216,7 +218,9 @@ TEST(Spider, HalfWalkAtTwelveAQuarterAtEightAQuarterStandEachRollingItsOwn) {
         if (spider.speed() == spiders::kFast) ++fast;
         else if (spider.speed() == spiders::kSlow) ++slow;
         else if (spider.speed() == 0) ++still;
-        if (spider.speed() != 0) EXPECT_EQ(spider.direction(), s.direction);
+        if (spider.speed() != 0) {
+          EXPECT_EQ(spider.direction(), s.direction);
+        }
         r.w.destroy(spider);
       }
     }

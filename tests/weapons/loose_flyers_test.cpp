@@ -32,7 +32,9 @@ TEST(LooseShot, EachRowSoundsFallsAndChangesOnceAsItsRowSays) {
     EXPECT_EQ(r.heard(std::string(row.sound)), !row.sound.empty());
     r.run(1);
     EXPECT_NEAR(shot.gravity, row.fall, kEps);
-    if (row.fall != 0) EXPECT_EQ(shot.gravity_direction, 270);
+    if (row.fall != 0) {
+      EXPECT_EQ(shot.gravity_direction, 270);
+    }
     if (row.timed == Timed::None) continue;
     r.run(row.at - 2);
     const double gravity = shot.gravity;
@@ -149,7 +151,9 @@ TEST(Popcorn, ARollOfZeroStaysSilentAnyOtherSoundsOnceAtItsStep) {
       if (r.heard("EXPLOSIVES")) ++heard, at = step;
     }
     EXPECT_EQ(heard, roll == 0 ? 0 : 1);
-    if (roll != 0) EXPECT_EQ(at, roll);
+    if (roll != 0) {
+      EXPECT_EQ(at, roll);
+    }
   }
   EXPECT_TRUE(seen_zero && seen_other);
 }

@@ -81,7 +81,9 @@ TEST(WalkingRemains, WalkAtSixRunAtTwelveFromAMarkerAndKeepTheirSpeedAtAWall) {
       w.step();
       EXPECT_EQ(remains.sprite, w.sprites().find(sprite)) << c.what << " " << i;
       marked = marked || std::abs(remains.hspeed()) != 6;
-      if (marked || !c.marker) EXPECT_DOUBLE_EQ(std::abs(remains.hspeed()), c.speed_after) << c.what << " " << i;
+      if (marked || !c.marker) {
+        EXPECT_DOUBLE_EQ(std::abs(remains.hspeed()), c.speed_after) << c.what << " " << i;
+      }
       went_left = went_left || remains.hspeed() < 0;
       EXPECT_DOUBLE_EQ(remains.y, kFloorTop) << c.what << ": it walks on the floor";
     }

@@ -62,7 +62,9 @@ TEST(StageExitRows, FlagsFollowTheNamesButTheseAndEveryOneReturnsToTheMapButThre
     EXPECT_EQ(flag_name(r.flag), flag) << r.name;
     EXPECT_EQ(r.scene, scene) << r.name;
     EXPECT_EQ(r.also_touched_by, std::string_view(r.name) == "TOWARHAMMERTWO" ? obj::WARHAMMERMERC : -1) << r.name;
-    if (r.flag) EXPECT_TRUE(flags.insert(flag).second) << r.name << ": no two exits share a flag";
+    if (r.flag) {
+      EXPECT_TRUE(flags.insert(flag).second) << r.name << ": no two exits share a flag";
+    }
   }
   EXPECT_EQ(exits::kRows.size(), 65u);
   EXPECT_EQ(names.size(), 65u);
