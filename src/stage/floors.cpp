@@ -22,8 +22,8 @@ struct PlainKind {
 
 // Only the solid floors are solid (the barrels' and the shatter floor are
 // solid too, as the barrels move down to contact on them); markers, the
-// combo-break zone and the spike and acid floors (masks laid over a visible
-// floor) are invisible.
+// combo-break zone and the spike, acid and bouncing floors (masks laid over a
+// visible floor) are invisible.
 constexpr PlainKind kPlainKinds[] = {
     {obj::MAINFLOOR, "MAINFLOOR", "mainfloor", false, true},
     {obj::MAINFLOORSOLID, "MAINFLOORSOLID", "mainfloorsolid", true, true},
@@ -47,6 +47,7 @@ constexpr PlainKind kPlainKinds[] = {
     {obj::BUBBLESPIKEFLOOR, "BUBBLESPIKEFLOOR", "zonemask", false, false},
     {obj::UNDERSPIKEFLOOR, "UNDERSPIKEFLOOR", "zonemask", false, false},
     {obj::ACIDFLOOR, "ACIDFLOOR", "zonemask", false, false},
+    {obj::BOUNCESURFACE, "BOUNCESURFACE", "zonemask", false, false},
     {obj::TURNLEFTMARK, "TURNLEFTMARK", "turnmark", false, false},
     {obj::TURNRIGHTMARK, "TURNRIGHTMARK", "turnmark", false, false},
     {obj::ENEMYWALL, "ENEMYWALL", "turnmark", false, false},

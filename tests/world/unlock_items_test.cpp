@@ -25,8 +25,6 @@ struct UnlockWorld : test::PlayWorld {
     sprite("unlocksabre", 12, 48, 6, 24);
     sprite("unlockmoon", 24, 24, 12, 12);
     sprite("unlockitem", 24, 24, 12, 12);
-    sprite("surface", 64, 16);
-    type(obj::BOUNCESURFACE, "BOUNCESURFACE").sprite("surface");
     SceneDef map;
     map.name = "LANDSOFVELDRA";
     assets.scenes.add(map);
