@@ -4,6 +4,7 @@
 // with a checkpoint point, and before that point on the road.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -120,6 +121,23 @@ TEST(StageScenes, EachHoldsWhatEveryStageNeedsAndEndsInItsExit) {
     }
   }
   EXPECT_GE(built, 1);
+}
+
+// A scene placing a type the game does not know loses it with a message
+// and plays on without it: no shipped scene may rely on that.
+TEST(ShippedScenes, EveryPlacedTypeIsATypeOfTheGame) {
+  const Assets& assets = test::shipped_assets();
+  int scenes = 0;
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(VELDRA_SOURCE_ASSETS) / "scenes")) {
+    if (file.path().extension() != ".tmj") continue;
+    const std::string name = file.path().stem().string();
+    const SceneDef* scene = assets.scenes.find(name);
+    ASSERT_NE(scene, nullptr) << name << " is not loaded";
+    ++scenes;
+    for (const PlacedInstance& p : scene->instances)
+      EXPECT_NE(assets.types.number_of(p.type), kNoType) << name << " places " << p.type;
+  }
+  EXPECT_GT(scenes, 0);
 }
 
 }  // namespace
