@@ -45,18 +45,22 @@ def hive(s, x, top):
     s.put("SOLDIERFLYCREATE", x, top - 420, 32, 32)
 
 
+def city_block(s, x, top, i):
+    """Past each pen, in turn: a gantry with its hive over the street, or a
+    pillar of light up to the roofs."""
+    if i % 2:
+        gantry_stores(s, x, top)
+        hive(s, x - 280, top)
+    else:
+        light_lift(s, x + 60, top, top - 520)
+
+
 def city(name, card, exit_kind, width, start_top, lineup, checkpoint, extra=None):
     s = Stage(name, width, H, land="industrial", background="#101828")
     s.begin(start_top, card=card)
     # Each stretch: a pen, then by the far end a gantry or a pillar of light
     # beside the street, clear of the jumps.
-    for i, (walkers, top, pit) in enumerate(lineup):
-        x = s.stretch(1500, walkers, top=top, pit=pit, pen_length=420)
-        if i % 2:
-            gantry_stores(s, x + 1080, s.top)
-            hive(s, x + 800, s.top)
-        else:
-            light_lift(s, x + 1140, s.top, s.top - 520)
+    s.lay(lineup, city_block, pen_length=420)
     s.run(s.width - s.x)
     cx, cy = checkpoint
     s.checkpoint(cx, cy)

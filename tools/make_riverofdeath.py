@@ -30,11 +30,8 @@ def crag(s, x, top, hand):
 def river(name, card, exit_kind, width, height, lineup, checkpoint):
     s = Stage(name, width, height, land="river", background="#200808")
     s.begin(lineup[0][1], card=card)
-    for i, (walkers, top, pit) in enumerate(lineup):
-        x = s.stretch(1500, walkers, top=top, pit=pit, pen_length=480)
-        if pit:
-            s.water("REDWATERS", s.x - pit, s.top + 48, pit)
-        crag(s, x + 1140, s.top, "BLOODHANDL" if i % 2 else "BLOODHANDR")
+    s.lay(lineup, lambda st, x, top, i: crag(st, x + 60, top, "BLOODHANDL" if i % 2 else "BLOODHANDR"),
+          water="REDWATERS")
     s.run(s.width - s.x)
     cx, cy = checkpoint
     s.checkpoint(cx, cy)

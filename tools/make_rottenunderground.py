@@ -33,9 +33,7 @@ def workings(s, x, top, i):
 def labyrinth(name, card, exit_kind, width, height, lineup, checkpoint=None, extra=None):
     s = Stage(name, width, height, land="underground", background="#141008")
     s.begin(lineup[0][1], card=card)
-    for i, (walkers, top, pit) in enumerate(lineup):
-        x = s.stretch(1500, walkers, top=top, pit=pit, pen_length=480)
-        workings(s, x + 1080, s.top, i)
+    s.lay(lineup, workings)
     last = s.run(s.width - s.x)
     if checkpoint:
         cx, cy = checkpoint

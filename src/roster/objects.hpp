@@ -48,8 +48,8 @@ inline constexpr int RAVENFELL = 1467;
 inline constexpr int RAVENFELLSLASHR = 1468;
 inline constexpr int RAVENFELLSLASHL = 1469;
 inline constexpr int RAVENFELLALT = 1470;
-inline constexpr int RAVENFELLALTSLASHR = 1471;
-inline constexpr int RAVENFELLALTSLASHL = 1472;
+inline constexpr int RAVENFELLSLASHALTR = 1471;
+inline constexpr int RAVENFELLSLASHALTL = 1472;
 inline constexpr int HEADHUNTER = 1473;
 inline constexpr int HEADHUNTERSLASHR = 1474;
 inline constexpr int HEADHUNTERSLASHL = 1475;
@@ -69,11 +69,11 @@ inline constexpr int SENTRYALT = 1488;
 inline constexpr int SENTRYALTSLASHR = 1489;
 inline constexpr int SENTRYALTSLASHL = 1490;
 inline constexpr int EMERALDKING = 1491;
-inline constexpr int EMERALDKINGSLASHR = 1492;
-inline constexpr int EMERALDKINGSLASHL = 1493;
+inline constexpr int EMERALDSLASHR = 1492;
+inline constexpr int EMERALDSLASHL = 1493;
 inline constexpr int EMERALDALTKING = 1494;
-inline constexpr int EMERALDALTKINGSLASHR = 1495;
-inline constexpr int EMERALDALTKINGSLASHL = 1496;
+inline constexpr int EMERALDALTSLASHR = 1495;
+inline constexpr int EMERALDALTSLASHL = 1496;
 inline constexpr int SENORELOTE = 1497;
 inline constexpr int SENORELOTESLASHR = 1498;
 inline constexpr int SENORELOTESLASHL = 1499;
@@ -199,14 +199,6 @@ inline constexpr int KEEPERMARKR = 26024;
 inline constexpr int KEEPERMARKL = 26025;
 inline constexpr int ALTKEEPERMARKR = 26026;
 inline constexpr int ALTKEEPERMARKL = 26027;
-
-// Roster B's slash forms whose names differ from the pairs' numbering above.
-inline constexpr int RAVENFELLSLASHALTR = RAVENFELLALTSLASHR;
-inline constexpr int RAVENFELLSLASHALTL = RAVENFELLALTSLASHL;
-inline constexpr int EMERALDSLASHR = EMERALDKINGSLASHR;
-inline constexpr int EMERALDSLASHL = EMERALDKINGSLASHL;
-inline constexpr int EMERALDALTSLASHR = EMERALDALTKINGSLASHR;
-inline constexpr int EMERALDALTSLASHL = EMERALDALTKINGSLASHL;
 
 // The marks of roster B's slash forms, from 26100 in the roster's block, in
 // the order of the slash forms. SENTRYALTMARKERL serves both left slashes
